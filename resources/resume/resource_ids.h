@@ -1,0 +1,86 @@
+// Resource and command ids of the resume program, shared by resume.rc and the code.
+#pragma once
+
+// Icons and cursors.
+#define IDI_FRAME 2
+#define IDC_PASTE_CURSOR 14967
+
+// File.
+#define CMD_NEW 101
+#define CMD_OPEN 102
+#define CMD_CLOSE 103
+#define CMD_SAVE 104
+#define CMD_SAVE_AS 105
+#define CMD_PRINT 106
+#define CMD_PRINTER_SETUP 107
+#define CMD_EXPORT 108
+#define CMD_EXIT 109
+#define CMD_SEND 111
+// Edit.
+#define CMD_UNDO 201
+#define CMD_CUT 202
+#define CMD_COPY 203
+#define CMD_PASTE 204
+#define CMD_FIND 205
+#define CMD_REPLACE 206
+// View.
+#define CMD_ZOOM_FULL 301
+#define CMD_ZOOM_75 302
+#define CMD_ZOOM_50 303
+#define CMD_ZOOM_25 304
+// Format.
+#define CMD_ADD_SECTION 401
+#define CMD_CHANGE_TYPE 402
+#define CMD_LAYOUT 403
+#define CMD_FONTS 404
+#define CMD_BULLETS 405
+#define CMD_PAGE_SETUP 406
+// Tools.
+#define CMD_SPELLING 501
+#define CMD_GLOSSARY 502
+#define CMD_TOOLBAR 503
+// Go.
+#define CMD_GO_CONTACTS 601
+#define CMD_GO_LETTERS 602
+#define CMD_GO_WORDPAD 604
+// Help.
+#define CMD_HELP_CONTENTS 901
+#define CMD_EXPERT_CONTENTS 902
+#define CMD_FAME_1 903
+#define CMD_FAME_2 904
+#define CMD_FAME_3 905
+#define CMD_FAME_4 906
+#define CMD_FAME_5 907
+#define CMD_FAME_6 908
+#define CMD_HELP_CONTEXT 909
+#define CMD_FAME_8 910
+#define CMD_FAME_9 911
+#define CMD_FAME_10 912
+#define CMD_FAME_7 913
+#define CMD_ABOUT 915
+#define CMD_OPEN_SAMPLES 920
+// Window.
+#define CMD_CASCADE 7001
+#define CMD_TILE 7002
+#define CMD_ARRANGE_ICONS 7003
+#define CMD_CLOSE_ALL 7004
+#define FIRST_MDI_CHILD_ID 7100
+
+// Controls of the modal dialogs (templates FILENEW, Resume_Changetype,
+// Add_Section, About).
+#define IDC_DLG_OK 100
+#define IDC_DLG_EXPERT 102
+#define IDC_DLG_CANCEL 110
+#define IDC_ADD_JOB_TARGET 111
+#define IDC_ADD_EDUCATION 112
+#define IDC_ADD_WORK_HISTORY 113
+#define IDC_ADD_FUNCTIONS 114
+#define IDC_ADD_CAPABILITIES 115
+#define IDC_ADD_ACCOMPLISHMENTS 116
+#define IDC_ADD_FREEFORM 117
+#define IDC_ADD_REFERENCES 118
+#define IDC_TYPE_OPEN_EXISTING 1004
+#define IDC_TYPE_CHRONOLOGICAL 2001
+#define IDC_TYPE_FUNCTIONAL 2002
+#define IDC_TYPE_TARGETED 2003
+#define IDC_TYPE_WIZARD 12000

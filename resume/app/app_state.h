@@ -1,0 +1,41 @@
+// Program-wide state of the resume program.
+#pragma once
+#include "framework.h"
+
+#define TOOLBAR_BUTTONS 23
+#define EDIT_BUFFER_SIZE 24238
+#define CUSTOM_DICTIONARY_SIZE 64000
+
+extern char g_HallOfFameSuffix[8];        // "\fame\"
+extern char g_CommandLineCopy[512];       // the command line, at most 511 characters
+extern HGLOBAL g_CustomDictionaryHandle;  // the custom dictionary text block
+extern HGLOBAL g_EditBufferHandle;        // the section edit buffer block
+extern void* g_EditBufferBlock;
+extern UINT g_ClipboardFormat;            // "VERURUDIREDED"
+extern HCURSOR g_PasteCursor;
+extern HBITMAP g_ButtonBitmap[2][TOOLBAR_BUTTONS];  // normal, pressed
+extern HBITMAP g_AboutPicture;
+extern HMODULE g_MailLibrary;             // MAPI32 when it offers the probe function
+extern i16 g_SendState;                   // 0 enabled, MF_GRAYED without a mail client
+extern char g_ExportFilter[64];           // double-NUL filter list of the Export dialog
+extern int g_ShutdownDone;                // the shut-down runs once per run
+
+// Section dialog state: set while a modeless section dialog (or the wizard) is up.
+extern i16 SectionDialogOpen;
+extern HWND SectionDialogWindow;
+extern i16 FocusedControlId;
+
+int ResumeMain(HINSTANCE instance, HINSTANCE previous, const char* commandLine, int showCommand);
+int RegisterWindowClasses(HINSTANCE instance);
+int CreateMainWindow(HINSTANCE instance, int showCommand);
+int InitApplicationResources();
+void BuildExportFilter();
+void ShutdownApplication();
+
+// The frame (resume/app/frame_window.cpp).
+LRESULT CALLBACK MAINWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+void UpdateMenuState();
+// The toolbar (resume/app/toolbar.cpp).
+LRESULT CALLBACK ICONWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// The resume type dialog (resume/app/type_dialogs.cpp).
+i16 RunResumeTypeDialog(i16 mode);

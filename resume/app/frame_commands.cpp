@@ -1,0 +1,284 @@
+// The frame's menu commands: documents, editing, zoom, format, tools, the
+// suite's other programs, help and the window menu.
+#include "frame.h"
+#include "toolbar.h"
+#include "type_dialogs.h"
+#include "file_commands.h"
+#include "document_table.h"
+#include "resume_document.h"
+#include "section_list.h"
+#include "layout.h"
+#include "page_view.h"
+#include "printing.h"
+#include "resource_ids.h"
+#include <stdio.h>
+
+static void NoMoreFiles()
+{
+    ShowMessage(g_FrameWindow, MB_ICONEXCLAMATION, "No more files can be opened.");
+}
+
+void NewResumeCommand()
+{
+    int slot = FindFreeDocumentSlot();
+    if (g_DocumentTable.count >= DOCUMENT_SLOTS || slot < 0) {
+        NoMoreFiles();
+        return;
+    }
+    g_HelpContextId = 3;
+    g_ExpertContextId = 4;
+    i16 type = RunResumeTypeDialog(0);
+    g_HelpContextId = 5;
+    if (type <= 0)
+        return;
+    ResumeDocument* doc = ResumeDocumentAt(slot);
+    NextUntitledName(doc->path);
+    CopyText(doc->title, doc->path, sizeof doc->title);
+    if (!NewResumeDocument(type, doc)) {
+        NoMoreFiles();
+        return;
+    }
+    g_DocumentTable.active = (i16)slot;
+    g_DocumentTable.count++;
+    UpdateMenuState();
+    RenderResume(doc, 0);
+}
+
+void ZoomCommand(ResumeDocument* doc, i16 zoomMode)
+{
+    if (doc->header->zoomMode == zoomMode)
+        return;
+    SetPageSizeForZoom(doc, zoomMode);
+    doc->header->zoomMode = zoomMode;
+    RenderResume(doc, 0);
+    UpdateMenuState();
+    DrawSelectionFrame(doc, 1);
+}
+
+void BulletsCommand(ResumeDocument* doc)
+{
+    doc->header->bullets = doc->header->bullets == 0 ? 1 : 0;
+    doc->modified = 1;
+    UpdateMenuState();
+    RenderResume(doc, 0);
+    DrawSelectionFrame(doc, 1);
+}
+
+void ToolbarCommand()
+{
+    g_ToolbarShown = g_ToolbarShown ? 0 : 1;
+    if (g_ToolbarShown) {
+        ModifyMenuA(g_FrameMenu, CMD_TOOLBAR, MF_BYCOMMAND | MF_STRING, CMD_TOOLBAR, "Hide &Toolbar");
+        MoveWindow(g_MdiClient, 0, 30, g_ClientWidth, g_ClientHeight, TRUE);
+        MoveWindow(g_ToolbarWindow, 0, 0, g_ClientWidth, 31, TRUE);
+        ShowWindow(g_ToolbarWindow, SW_SHOW);
+    } else {
+        ModifyMenuA(g_FrameMenu, CMD_TOOLBAR, MF_BYCOMMAND | MF_STRING, CMD_TOOLBAR, "Show &Toolbar");
+        MoveWindow(g_MdiClient, 0, 0, g_ClientWidth, g_ClientHeight + 30, TRUE);
+        ShowWindow(g_ToolbarWindow, SW_HIDE);
+    }
+    PaintToolbar(NULL);
+    UpdateMenuState();
+}
+
+// Undo, Cut, Copy and Paste act on the open section dialog's focused control,
+// else on the document's sections.
+void EditCommand(int command)
+{
+    if (SectionDialogOpen) {
+        UINT message = command == CMD_UNDO  ? EM_UNDO
+                       : command == CMD_CUT ? WM_CUT
+                       : command == CMD_COPY ? WM_COPY
+                                             : WM_PASTE;
+        HWND control = GetDlgItem(SectionDialogWindow, FocusedControlId);
+        if (control) {
+            SetFocus(control);
+            SendMessageA(control, message, 0, 0);
+        }
+    } else if (command == CMD_PASTE) {
+        if (g_PasteAvailable == 0)
+            PasteArmed = 1;
+    }
+    // Undo, Cut and Copy of whole sections arrive with the section clipboard.
+    UpdateMenuState();
+}
+
+void RepaintView(ResumeDocument* doc)
+{
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(doc->view, &paint);
+    PaintWindow(doc->view, dc);
+    EndPaint(doc->view, &paint);
+}
+
+struct ProgramRow {
+    int command;
+    const char* windowClass;
+    const char* program;   // the suite's programs: file name in the program folder
+    const char* fallback;  // a second name to try, or 0
+    const char* message;
+    int suite;             // 1 for the suite's own programs (wait cursor, full path)
+};
+
+static const ProgramRow ProgramRows[] = {
+    {CMD_GO_CONTACTS, "JobcontactClass", "Contabs32.exe", 0, "Error Finding Huntlog Application", 1},
+    {CMD_GO_LETTERS, "BRFRAME", "Lettrix32.exe", 0, "Error Finding Quillon Letters Application", 1},
+    {CMD_GO_WORDPAD, "WordPadClass", "wordpad", "C:\\Progra~1\\Access~1\\WORDPAD",
+     "Error Finding Microsoft WordPad Application.", 0},
+};
+static const ProgramRow WriteRow = {CMD_GO_WORDPAD, "MSWRITE_MENU", "write", 0,
+                                    "Error Finding Microsoft Write Application.", 0};
+
+static int Started(const char* commandLine)
+{
+    return (u16)WinExec(commandLine, SW_RESTORE) >= 32;
+}
+
+// Brings a running program of the suite to the top, or starts it.
+void StartOrActivateProgram(int command)
+{
+    const ProgramRow* row = 0;
+    for (const ProgramRow& r : ProgramRows)
+        if (r.command == command)
+            row = &r;
+    if (command == CMD_GO_WORDPAD && g_WindowsNT)
+        row = &WriteRow;
+    if (!row)
+        return;
+    if (row->suite)
+        SetCursor(LoadCursorA(NULL, IDC_WAIT));
+    HWND running = FindWindowA(row->windowClass, NULL);
+    if (running) {
+        BringWindowToTop(running);
+        return;
+    }
+    int started;
+    if (row->suite) {
+        char commandLine[1100];
+        snprintf(commandLine, sizeof commandLine, "\"%s\\%s\"", g_ProgramFolder, row->program);
+        started = Started(commandLine);
+    } else {
+        started = Started(row->program);
+        if (!started && row->fallback)
+            started = Started(row->fallback);
+    }
+    if (!started)
+        ShowMessage(g_FrameWindow, MB_ICONEXCLAMATION, row->message);
+}
+
+static void OpenHelp(HWND frame, const char* file, DWORD context)
+{
+    SelectHelpDrive();
+    WinHelpA(frame, file, HELP_CONTEXT, context);
+}
+
+static void ChangeTypeCommand(ResumeDocument* doc)
+{
+    g_HelpContextId = 34;
+    g_ExpertContextId = 35;
+    i16 type = RunResumeTypeDialog(2);
+    g_HelpContextId = 5;
+    if (type < 1)
+        return;
+    ChangeResumeType(doc, type);
+    RenderResume(doc, 0);
+    doc->header->selectedRegion = -1;
+    UpdateMenuState();
+}
+
+static void AddSectionCommand(ResumeDocument* doc)
+{
+    g_HelpContextId = 32;
+    RunAddSectionDialog(doc);
+    g_HelpContextId = 5;
+    UpdateMenuState();
+}
+
+// Exit: returns 1 when every document closed and the program ends.
+static int ExitCommand()
+{
+    if (!CloseAllDocuments()) {
+        UpdateMenuState();
+        return 0;
+    }
+    ShutdownApplication();
+    PostQuitMessage(0);
+    return 1;
+}
+
+int FrameCommand(HWND frame, int command)
+{
+    ResumeDocument* doc = ActiveResumeDocument();
+    switch (command) {
+    case CMD_NEW: NewResumeCommand(); break;
+    case CMD_OPEN: OpenResumeCommand(); break;
+    case CMD_CLOSE:
+        if (doc) {
+            SendMessageA(doc->view, WM_CLOSE, 0, 0);
+            UpdateMenuState();
+        }
+        break;
+    case CMD_SAVE: if (doc) SaveCommand(doc); break;
+    case CMD_SAVE_AS: if (doc) SaveAsCommand(doc); break;
+    case CMD_PRINT: if (doc) PrintCommand(doc); break;
+    case CMD_PRINTER_SETUP:
+        if (doc) {
+            g_HelpContextId = 28;
+            RunPrinterSetupDialog(doc);
+            g_HelpContextId = 5;
+        }
+        break;
+    case CMD_SEND: SendCommand(frame); break;
+    case CMD_EXIT: return ExitCommand();
+
+    case CMD_UNDO:
+    case CMD_CUT:
+    case CMD_COPY:
+    case CMD_PASTE:
+        if (doc)
+            EditCommand(command);
+        break;
+
+    case CMD_ZOOM_FULL: if (doc) ZoomCommand(doc, ZOOM_FULL_PAGE); break;
+    case CMD_ZOOM_75: if (doc) ZoomCommand(doc, ZOOM_75); break;
+    case CMD_ZOOM_50: if (doc) ZoomCommand(doc, ZOOM_50); break;
+    case CMD_ZOOM_25: if (doc) ZoomCommand(doc, ZOOM_25); break;
+
+    case CMD_ADD_SECTION: if (doc) AddSectionCommand(doc); break;
+    case CMD_CHANGE_TYPE: if (doc) ChangeTypeCommand(doc); break;
+    case CMD_BULLETS: if (doc) BulletsCommand(doc); break;
+    case CMD_TOOLBAR: ToolbarCommand(); break;
+
+    case CMD_GO_CONTACTS:
+    case CMD_GO_LETTERS:
+    case CMD_GO_WORDPAD:
+        StartOrActivateProgram(command);
+        break;
+
+    case CMD_HELP_CONTENTS: OpenHelp(frame, g_HelpFilePath, 1); break;
+    case CMD_EXPERT_CONTENTS: OpenHelp(frame, g_ExpertFilePath, 2); break;
+    case CMD_HELP_CONTEXT: OpenHelp(frame, g_HelpFilePath, (DWORD)g_HelpContextId); break;
+    case CMD_FAME_1: case CMD_FAME_2: case CMD_FAME_3: case CMD_FAME_4: case CMD_FAME_5:
+    case CMD_FAME_6: case CMD_FAME_7: case CMD_FAME_8: case CMD_FAME_9: case CMD_FAME_10:
+        OpenHallOfFameCommand(command);
+        break;
+    case CMD_OPEN_SAMPLES: OpenSamplesCommand(); break;
+    case CMD_ABOUT:
+        RunAboutDialog();
+        UpdateMenuState();
+        break;
+
+    case CMD_CASCADE: SendMessageA(g_MdiClient, WM_MDICASCADE, 0, 0); break;
+    case CMD_TILE: SendMessageA(g_MdiClient, WM_MDITILE, 0, 0); break;
+    case CMD_ARRANGE_ICONS: SendMessageA(g_MdiClient, WM_MDIICONARRANGE, 0, 0); break;
+    case CMD_CLOSE_ALL:
+        CloseAllDocuments();
+        UpdateMenuState();
+        break;
+
+    // Export, Find, Replace, Layout, Fonts, Page Setup, Spelling and
+    // Glossary arrive with their dialogs.
+    default: break;
+    }
+    return 0;
+}

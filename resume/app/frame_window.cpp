@@ -1,0 +1,193 @@
+// The frame window (class RBFRAME): toolbar strip, MDI client, closing,
+// the end of the session and the messages that reach the frame.
+#include "frame.h"
+#include "toolbar.h"
+#include "document_table.h"
+#include "page_view.h"
+#include "resource_ids.h"
+
+HMENU g_FrameMenu;
+HWND g_ToolbarWindow;
+i16 g_ToolbarShown = 1;
+i16 g_ClientWidth;
+i16 g_ClientHeight;
+i16 PasteArmed;
+i16 g_PasteAvailable = 1;
+i16 g_F1Idle;
+
+static HWND CreateMdiClient(HWND frame)
+{
+    CLIENTCREATESTRUCT create;
+    create.hWindowMenu = GetSubMenu(GetMenu(frame), 6);
+    create.idFirstChild = FIRST_MDI_CHILD_ID;
+    HWND client = CreateWindowExA(0, "mdiclient", NULL, WS_CHILD | WS_CLIPCHILDREN, 0, 0, 0, 0, frame,
+                                  NULL, g_Instance, &create);
+    ShowWindow(client, SW_SHOWNORMAL);
+    return client;
+}
+
+static void OnCreate(HWND frame)
+{
+    g_FrameMenu = GetMenu(frame);
+    g_MdiClient = 0;
+    g_ToolbarShown = 1;
+    UpdateMenuState();
+    g_ToolbarWindow = CreateWindowExA(0, "BRICON", NULL, WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 632, 31, frame,
+                                      NULL, g_Instance, NULL);
+    ShowWindow(g_ToolbarWindow, SW_SHOW);
+    g_MdiClient = CreateMdiClient(frame);
+    DrawMenuBar(frame);
+    HDC dc = GetDC(g_ToolbarWindow);
+    PaintToolbar(dc);
+    ReleaseDC(g_ToolbarWindow, dc);
+}
+
+// Returns 1 when the size was handled here (the toolbar strip stays clear).
+static int OnSize(HWND frame, WPARAM type, LPARAM lParam)
+{
+    if ((type != SIZE_RESTORED && type != SIZE_MAXIMIZED) || !g_ToolbarShown || !g_MdiClient)
+        return 0;
+    g_ClientWidth = (i16)(LOWORD(lParam) - 8);
+    g_ClientHeight = (i16)(HIWORD(lParam) - 30);
+    MoveWindow(g_MdiClient, 0, 30, g_ClientWidth, g_ClientHeight, TRUE);
+    PaintToolbar(NULL);
+    RECT outer;
+    GetWindowRect(frame, &outer);
+    MoveWindow(g_ToolbarWindow, 0, 0, outer.right - outer.left, 31, TRUE);
+    return 1;
+}
+
+static void OnMove(HWND frame)
+{
+    if (!g_MdiClient || !g_ToolbarShown)
+        return;
+    RECT client;
+    GetClientRect(frame, &client);
+    g_ClientWidth = (i16)client.right;
+    g_ClientHeight = (i16)(client.bottom - 30);
+    MoveWindow(g_MdiClient, 0, 30, g_ClientWidth, g_ClientHeight, TRUE);
+}
+
+// An open section dialog is asked to close first (as its Escape does); while
+// it stays open the frame stays too, so no document goes without its question.
+static int CloseSectionDialogFirst()
+{
+    if (!SectionDialogOpen)
+        return 1;
+    if (SectionDialogWindow && IsWindow(SectionDialogWindow))
+        SendMessageA(SectionDialogWindow, WM_COMMAND, IDCANCEL, 0);
+    return SectionDialogOpen ? 0 : 1;
+}
+
+static LRESULT OnClose(HWND frame)
+{
+    if (!CloseSectionDialogFirst()) {
+        MessageBeep(0);
+        return 1;
+    }
+    if (g_DocumentTable.count != 0 && !CloseAllDocuments()) {
+        UpdateMenuState();
+        return 1;
+    }
+    return DefFrameProcA(frame, g_MdiClient, WM_CLOSE, 0, 0);
+}
+
+// The session may end only when every document agreed to close.
+static LRESULT OnQueryEndSession()
+{
+    if (!CloseSectionDialogFirst())
+        return FALSE;
+    if (!CloseAllDocuments()) {
+        UpdateMenuState();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+static int F1Held() { return GetKeyState(VK_F1) < 0; }
+
+static void OnMouse(HWND frame, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    int x = (i16)LOWORD(lParam), y = (i16)HIWORD(lParam);
+    int phase = TRACK_DOWN;
+    if (message == WM_MOUSEMOVE) {
+        RECT client;
+        GetClientRect(frame, &client);
+        POINT point = {x, y};
+        if (!PasteArmed && PtInRect(&client, point))
+            SetCursor(LoadCursorA(NULL, IDC_ARROW));
+        phase = TRACK_MOVE;
+    } else if (message == WM_LBUTTONUP) {
+        phase = TRACK_UP;
+    }
+    TrackToolbarMouse(frame, x, y, phase, (u16)wParam);
+}
+
+LRESULT CALLBACK MAINWNDPROC(HWND frame, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CREATE:
+        OnCreate(frame);
+        break;
+    case WM_SIZE:
+        if (OnSize(frame, wParam, lParam))
+            return 0;
+        break;
+    case WM_MOVE:
+        OnMove(frame);
+        break;
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(frame, &paint);
+        PaintWindow(frame, dc);
+        EndPaint(frame, &paint);
+        return 0;
+    }
+    case WM_CLOSE:
+        return OnClose(frame);
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        ShutdownApplication();
+        break;
+    case WM_QUERYENDSESSION:
+        return OnQueryEndSession();
+    case WM_ENDSESSION:
+        if (wParam)
+            ShutdownApplication();
+        return 0;
+    case WM_KEYDOWN:
+        if (F1Held())
+            WinHelpA(frame, g_HelpFilePath, HELP_CONTEXT, g_HelpContextId);
+        if (wParam == VK_BACK)
+            SendMessageA(frame, WM_COMMAND, CMD_UNDO, 0);
+        break;
+    case WM_CHAR:
+        return DefWindowProcA(frame, message, wParam, lParam);
+    case WM_MENUCHAR:
+        if (wParam == 8 && g_DocumentTable.active >= 0) {
+            EditCommand(CMD_UNDO);
+            return 0x1FFFF;
+        }
+        break;
+    case WM_ENTERIDLE:
+        if (F1Held()) {
+            if (!g_F1Idle) {
+                g_F1Idle = 1;
+                WinHelpA(frame, g_HelpFilePath, HELP_CONTEXT, g_HelpContextId);
+            }
+        } else {
+            g_F1Idle = 0;
+        }
+        break;
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+        OnMouse(frame, message, wParam, lParam);
+        break;
+    case WM_COMMAND:
+        if (FrameCommand(frame, LOWORD(wParam)))
+            return 1;
+        break;
+    }
+    return DefFrameProcA(frame, g_MdiClient, message, wParam, lParam);
+}

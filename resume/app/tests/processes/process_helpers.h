@@ -1,0 +1,131 @@
+// Starting the real programs from a test and watching their windows.
+#pragma once
+#include <windows.h>
+#include <string>
+#include <vector>
+
+struct ProgramRun {
+    PROCESS_INFORMATION info;
+    int started;
+};
+
+inline std::string TestProgramFolder()
+{
+    char path[MAX_PATH];
+    GetModuleFileNameA(NULL, path, MAX_PATH);
+    std::string folder = path;
+    return folder.substr(0, folder.rfind('\\'));
+}
+
+// build/dist beside build/testbin.
+inline std::string DistFolder()
+{
+    std::string testbin = TestProgramFolder();
+    return testbin.substr(0, testbin.rfind('\\')) + "\\dist";
+}
+
+inline ProgramRun StartProgram(const std::string& exe, const std::string& arguments, const std::string& folder)
+{
+    ProgramRun run = {};
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    std::string line = "\"" + exe + "\"" + (arguments.empty() ? "" : " " + arguments);
+    std::vector<char> buffer(line.begin(), line.end());
+    buffer.push_back(0);
+    run.started = CreateProcessA(exe.c_str(), buffer.data(), NULL, NULL, FALSE, 0, NULL, folder.c_str(),
+                                 &startup, &run.info);
+    return run;
+}
+
+struct WindowSearch {
+    DWORD process;
+    const char* className;
+    HWND found;
+};
+
+inline BOOL CALLBACK FindProcessWindow(HWND window, LPARAM lParam)
+{
+    WindowSearch* search = (WindowSearch*)lParam;
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    char className[64] = "";
+    GetClassNameA(window, className, sizeof className);
+    if (owner == search->process && strcmp(className, search->className) == 0) {
+        search->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+inline HWND FindWindowOfProcess(DWORD process, const char* className)
+{
+    WindowSearch search = {process, className, NULL};
+    EnumWindows(FindProcessWindow, (LPARAM)&search);
+    return search.found;
+}
+
+inline HWND WaitForWindowOfProcess(const ProgramRun& run, const char* className, DWORD milliseconds)
+{
+    for (DWORD waited = 0; waited < milliseconds; waited += 50) {
+        HWND window = FindWindowOfProcess(run.info.dwProcessId, className);
+        if (window)
+            return window;
+        if (WaitForSingleObject(run.info.hProcess, 50) == WAIT_OBJECT_0)
+            return NULL;
+    }
+    return NULL;
+}
+
+// Cancels any dialog the program shows, closes its frame, and returns the exit code.
+inline DWORD CloseProgram(ProgramRun& run, const char* frameClass)
+{
+    for (int round = 0; round < 100; round++) {
+        if (WaitForSingleObject(run.info.hProcess, 0) == WAIT_OBJECT_0)
+            break;
+        HWND dialog = FindWindowOfProcess(run.info.dwProcessId, "#32770");
+        if (dialog) {
+            PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+        } else {
+            HWND frame = FindWindowOfProcess(run.info.dwProcessId, frameClass);
+            if (frame)
+                PostMessageA(frame, WM_CLOSE, 0, 0);
+        }
+        WaitForSingleObject(run.info.hProcess, 100);
+    }
+    DWORD code = 999;
+    if (WaitForSingleObject(run.info.hProcess, 10000) != WAIT_OBJECT_0)
+        TerminateProcess(run.info.hProcess, 998);
+    GetExitCodeProcess(run.info.hProcess, &code);
+    CloseHandle(run.info.hProcess);
+    CloseHandle(run.info.hThread);
+    return code;
+}
+
+inline DWORD WaitForExit(ProgramRun& run, DWORD milliseconds)
+{
+    DWORD code = 999;
+    if (WaitForSingleObject(run.info.hProcess, milliseconds) != WAIT_OBJECT_0)
+        TerminateProcess(run.info.hProcess, 997);
+    GetExitCodeProcess(run.info.hProcess, &code);
+    CloseHandle(run.info.hProcess);
+    CloseHandle(run.info.hThread);
+    return code;
+}
+
+// A fresh folder under the test program folder.
+inline std::string MakeScratchFolder(const char* name)
+{
+    std::string folder = TestProgramFolder() + "\\scratch-" + name;
+    std::string pattern = folder + "\\*";
+    WIN32_FIND_DATAA data;
+    HANDLE find = FindFirstFileA(pattern.c_str(), &data);
+    if (find != INVALID_HANDLE_VALUE) {
+        do {
+            if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+                DeleteFileA((folder + "\\" + data.cFileName).c_str());
+        } while (FindNextFileA(find, &data));
+        FindClose(find);
+    }
+    CreateDirectoryA(folder.c_str(), NULL);
+    return folder;
+}

@@ -1,0 +1,149 @@
+// The real Cvkit32.exe: one instance, silent ends, the Windows version.
+#include <gtest/gtest.h>
+#include "process_helpers.h"
+#include "app_state.h"
+
+static const char* const ProgramFiles[] = {"SPELL.dic", "spell.tab", "ram.dic", "rcustom.dic"};
+
+// A program folder holding the program and the given data files.
+static std::string ProgramFolderWith(const char* name, const char* exeName, const std::vector<std::string>& files)
+{
+    std::string folder = MakeScratchFolder(name);
+    std::string dist = DistFolder();
+    CopyFileA((dist + "\\Cvkit32.exe").c_str(), (folder + "\\" + exeName).c_str(), FALSE);
+    for (const std::string& file : files)
+        CopyFileA((dist + "\\" + file).c_str(), (folder + "\\" + file).c_str(), FALSE);
+    return folder;
+}
+
+static std::vector<std::string> AllFiles()
+{
+    return std::vector<std::string>(std::begin(ProgramFiles), std::end(ProgramFiles));
+}
+
+TEST(SingleInstance, SecondStartBringsTheFirstForwardAndExitsWithOne)
+{
+    ASSERT_EQ(FindWindowA("RBFRAME", NULL), (HWND)0) << "another resume program is running";
+    std::string dist = DistFolder();
+    ProgramRun first = StartProgram(dist + "\\Cvkit32.exe", "", dist);
+    ASSERT_TRUE(first.started);
+    HWND frame = WaitForWindowOfProcess(first, "RBFRAME", 30000);
+    ASSERT_NE(frame, (HWND)0);
+    char caption[64] = "";
+    GetWindowTextA(frame, caption, sizeof caption);
+    EXPECT_STREQ(caption, "Profolio");
+
+    ProgramRun second = StartProgram(dist + "\\Cvkit32.exe", "C:\\second.brr", dist);
+    ASSERT_TRUE(second.started);
+    EXPECT_EQ(WaitForExit(second, 30000), 1u);
+    EXPECT_EQ(WaitForSingleObject(first.info.hProcess, 0), (DWORD)WAIT_TIMEOUT) << "the first keeps running";
+    EXPECT_EQ(CloseProgram(first, "RBFRAME"), 0u);
+}
+
+// Without any one of its dictionary files the program ends at once, code 0,
+// without a window or a message.
+TEST(StartupFailures, AMissingDictionaryFileEndsSilently)
+{
+    for (const char* missing : ProgramFiles) {
+        std::vector<std::string> files;
+        for (const char* file : ProgramFiles)
+            if (strcmp(file, missing) != 0)
+                files.push_back(file);
+        std::string folder = ProgramFolderWith("missing", "Cvkit32.exe", files);
+        ProgramRun run = StartProgram(folder + "\\Cvkit32.exe", "", folder);
+        ASSERT_TRUE(run.started);
+        HWND anyWindow = NULL;
+        for (int i = 0; i < 300 && WaitForSingleObject(run.info.hProcess, 20) == WAIT_TIMEOUT; i++) {
+            if (!anyWindow)
+                anyWindow = FindWindowOfProcess(run.info.dwProcessId, "RBFRAME");
+            if (!anyWindow)
+                anyWindow = FindWindowOfProcess(run.info.dwProcessId, "#32770");
+        }
+        EXPECT_EQ(WaitForExit(run, 20000), 0u) << missing;
+        EXPECT_EQ(anyWindow, (HWND)0) << missing;
+    }
+}
+
+// The Windows version is decided per program name (Wine's AppDefaults), so
+// this test runs a copy of itself under another name: the copy runs the real
+// ResumeMain in-process and reports what it saw through its exit code.
+static std::string g_SeenWordPadItem;
+
+static BOOL CALLBACK CancelDialogsOfThisThread(HWND window, LPARAM found)
+{
+    char className[32] = "";
+    GetClassNameA(window, className, sizeof className);
+    if (strcmp(className, "#32770") == 0) {
+        PostMessageA(window, WM_COMMAND, IDCANCEL, 0);
+        *(int*)found = 1;
+    }
+    return TRUE;
+}
+
+static HHOOK g_GetMessageHook;
+static LRESULT CALLBACK WatchStartup(int code, WPARAM wParam, LPARAM lParam)
+{
+    MSG* msg = (MSG*)lParam;
+    if (code == HC_ACTION && wParam == PM_REMOVE && msg->hwnd == NULL && msg->message == WM_APP) {
+        int dialogs = 0;
+        EnumThreadWindows(GetCurrentThreadId(), CancelDialogsOfThisThread, (LPARAM)&dialogs);
+        if (dialogs || !g_FrameWindow || msg->wParam < 3) {
+            PostThreadMessageA(GetCurrentThreadId(), WM_APP, dialogs ? 0 : msg->wParam + 1, 0);
+        } else {
+            char text[64] = "";
+            GetMenuStringA(GetMenu(g_FrameWindow), 604, text, sizeof text, MF_BYCOMMAND);
+            g_SeenWordPadItem = text;
+            PostMessageA(g_FrameWindow, WM_CLOSE, 0, 0);
+        }
+    }
+    return CallNextHookEx(g_GetMessageHook, code, wParam, lParam);
+}
+
+TEST(WindowsVersionInside, StartUpAndReport)
+{
+    if (!getenv("BRIVANT_VERSION_CHILD"))
+        GTEST_SKIP() << "run by WindowsVersion.BothPlatformsStart";
+    g_GetMessageHook = SetWindowsHookExA(WH_GETMESSAGE, WatchStartup, NULL, GetCurrentThreadId());
+    PostThreadMessageA(GetCurrentThreadId(), WM_APP, 0, 0);
+    int code = ResumeMain(GetModuleHandleA(NULL), NULL, "", SW_SHOW);
+    UnhookWindowsHookEx(g_GetMessageHook);
+    ASSERT_EQ(code, 0);
+    int report = g_WindowsNT ? 10 : 20;
+    if (g_SeenWordPadItem == "&Write")
+        report += 1;
+    else if (g_SeenWordPadItem == "&WordPad")
+        report += 2;
+    if (strstr(g_HelpFilePath, "hpf95.hlp") && strstr(g_ExpertFilePath, "epf95.hlp"))
+        report += 4;
+    exit(report);
+}
+
+TEST(WindowsVersion, BothPlatformsStart)
+{
+    struct Case {
+        const char* exeName;
+        const char* version;
+        DWORD report;  // platform 10 NT / 20 95, +1 "&Write", +2 "&WordPad", +4 help files with 95
+    } cases[] = {{"brivant_nt.exe", NULL, 11}, {"brivant_95.exe", "win95", 26}};
+    char self[MAX_PATH];
+    GetModuleFileNameA(NULL, self, MAX_PATH);
+    SetEnvironmentVariableA("BRIVANT_VERSION_CHILD", "1");
+    for (const Case& c : cases) {
+        std::string key = std::string("Software\\Wine\\AppDefaults\\") + c.exeName;
+        if (c.version) {
+            HKEY handle;
+            ASSERT_EQ(RegCreateKeyA(HKEY_CURRENT_USER, key.c_str(), &handle), ERROR_SUCCESS);
+            RegSetValueExA(handle, "Version", 0, REG_SZ, (const BYTE*)c.version, strlen(c.version) + 1);
+            RegCloseKey(handle);
+        }
+        std::string folder = ProgramFolderWith("version", "Cvkit32.exe", AllFiles());
+        std::string exe = folder + "\\" + c.exeName;
+        CopyFileA(self, exe.c_str(), FALSE);
+        ProgramRun run = StartProgram(exe, "--gtest_filter=WindowsVersionInside.*", folder);
+        ASSERT_TRUE(run.started);
+        EXPECT_EQ(WaitForExit(run, 60000), c.report) << c.exeName;
+        if (c.version)
+            RegDeleteKeyA(HKEY_CURRENT_USER, key.c_str());
+    }
+    SetEnvironmentVariableA("BRIVANT_VERSION_CHILD", NULL);
+}

@@ -1,0 +1,6 @@
+#include "app_state.h"
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int showCommand)
+{
+    return ResumeMain(instance, previous, commandLine, showCommand);
+}

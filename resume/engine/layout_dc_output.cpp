@@ -1,0 +1,288 @@
+// The screen and printer output of the resume layout: element fonts, line
+// heights, text output with zoom and scrolling, find marks in red, the
+// Underline Bar and the page frame.
+#include "layout_state.h"
+#include "screen_metrics.h"
+#include "text_measure.h"
+#include <string.h>
+
+// A line never holds more than the word wrap's buffer.
+#define OUTPUT_BUFFER_SIZE 2401
+
+static char OutputBuffer[OUTPUT_BUFFER_SIZE];
+static char RunBuffer[OUTPUT_BUFFER_SIZE];
+static i16 PreviousFontSaved;
+
+static int ZoomedPointSize(int points, i16 zoom)
+{
+    switch (zoom) {
+    case ZOOM_75: return points * 7 / 11;
+    case ZOOM_50: return points * 2 / 4;
+    case ZOOM_25: return points * 10 / 38;
+    }
+    return points;
+}
+
+// An element of exactly 8 points is one pixel taller on the screen.
+static int ScreenAdjustment(const FontEntry* entry)
+{
+    return entry->pointSize == 8 ? -1 : 0;
+}
+
+void BuildElementFont(const FontEntry* entry, int dpiY, i16 zoom, i16 printer, LOGFONTA* font)
+{
+    memset(font, 0, sizeof *font);
+    int points = entry->pointSize;
+    if (printer) {
+        font->lfHeight = -(points * dpiY / 72);
+        font->lfOutPrecision = OUT_CHARACTER_PRECIS;
+    } else {
+        font->lfHeight = -(ZoomedPointSize(points, zoom) * dpiY / 72) + ScreenAdjustment(entry);
+        font->lfOutPrecision = OUT_DEFAULT_PRECIS;
+    }
+    font->lfWeight = entry->bold ? FW_BOLD : FW_NORMAL;
+    font->lfItalic = entry->italic ? 1 : 0;
+    font->lfUnderline = entry->underline ? 1 : 0;
+    font->lfStrikeOut = 0;
+    font->lfCharSet = ANSI_CHARSET;
+    font->lfClipPrecision = CLIP_DEFAULT_PRECIS;
+    font->lfQuality = DEFAULT_QUALITY;
+    font->lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
+    if (!printer && zoom != ZOOM_FULL_PAGE && !(entry->fontType & TRUETYPE_FONTTYPE))
+        CopyText(font->lfFaceName, "Arial", sizeof font->lfFaceName);
+    else
+        CopyField(font->lfFaceName, sizeof font->lfFaceName, entry->faceName, sizeof entry->faceName);
+}
+
+int ElementLineHeight(const FontEntry* entry, int dpiY, i16 printer)
+{
+    int adjustment = printer ? 0 : ScreenAdjustment(entry);
+    return dpiY / 20 + (entry->pointSize * dpiY / 72 - adjustment);
+}
+
+static void ResetFontSelection()
+{
+    PreviousFontSaved = 0;
+    g_Layout.previousFont = 0;
+    g_Layout.currentFont = 0;
+}
+
+void CreateScreenFonts(ResumeDocument* doc)
+{
+    SetMapMode(g_OutputDC, MM_TEXT);
+    int dpiY = GetDeviceCaps(g_OutputDC, LOGPIXELSY);
+    ResetFontSelection();
+    for (int i = 0; i < FONT_ELEMENTS; i++) {
+        const FontEntry* entry = &doc->header->fonts[i];
+        LOGFONTA font;
+        BuildElementFont(entry, dpiY, ZOOM_FULL_PAGE, 0, &font);
+        g_Layout.font[i] = CreateFontIndirectA(&font);
+        g_Layout.zoomedFont[i] = 0;
+        if (g_Layout.viewZoom != ZOOM_FULL_PAGE) {
+            BuildElementFont(entry, dpiY, g_Layout.viewZoom, 0, &font);
+            g_Layout.zoomedFont[i] = CreateFontIndirectA(&font);
+        }
+        g_Layout.lineHeight[i] = ElementLineHeight(entry, dpiY, 0);
+    }
+}
+
+void CreatePrinterFonts(ResumeDocument* doc)
+{
+    SetMapperFlags(g_OutputDC, 1);
+    int dpiY = GetDeviceCaps(g_OutputDC, LOGPIXELSY);
+    ResetFontSelection();
+    for (int i = 0; i < FONT_ELEMENTS; i++) {
+        const FontEntry* entry = &doc->header->fonts[i];
+        LOGFONTA font;
+        BuildElementFont(entry, dpiY, ZOOM_FULL_PAGE, 1, &font);
+        g_Layout.font[i] = CreateFontIndirectA(&font);
+        g_Layout.zoomedFont[i] = 0;
+        g_Layout.lineHeight[i] = ElementLineHeight(entry, dpiY, 1);
+    }
+}
+
+void SelectElementFont(i16 element)
+{
+    if (element < 0 || element >= FONT_ELEMENTS)
+        element = FONT_BODY_TEXT;
+    g_Layout.currentFont = element;
+    HGDIOBJ before = SelectObject(g_OutputDC, g_Layout.font[element]);
+    if (!PreviousFontSaved) {
+        g_Layout.previousFont = (HFONT)before;
+        PreviousFontSaved = 1;
+    }
+}
+
+int LineHeight()
+{
+    int height = g_Layout.lineHeight[g_Layout.currentFont];
+    if (g_Layout.pass == 1 && !g_PrintingFlag)
+        height = ScaleForZoom(height, g_Layout.viewZoom);
+    return height;
+}
+
+void DeleteElementFonts()
+{
+    if (PreviousFontSaved)
+        SelectObject(g_OutputDC, g_Layout.previousFont);
+    for (int i = 0; i < FONT_ELEMENTS; i++) {
+        if (g_Layout.font[i])
+            DeleteObject(g_Layout.font[i]);
+        if (g_Layout.zoomedFont[i])
+            DeleteObject(g_Layout.zoomedFont[i]);
+        g_Layout.font[i] = 0;
+        g_Layout.zoomedFont[i] = 0;
+    }
+    ResetFontSelection();
+}
+
+void OutputText(HDC dc, int x, int y, const char* text, int length)
+{
+    if (length > OUTPUT_BUFFER_SIZE - 1)
+        length = OUTPUT_BUFFER_SIZE - 1;
+    for (int i = 0; i < length; i++) {
+        char c = text[i];
+        OutputBuffer[i] = (c == '\r' || c == '\n') ? ' ' : c;
+    }
+    OutputBuffer[length] = 0;
+    int zoomed = !g_PrintingFlag && g_Layout.viewZoom != ZOOM_FULL_PAGE;
+    if (!g_PrintingFlag) {
+        if (zoomed) {
+            SelectObject(dc, g_Layout.zoomedFont[g_Layout.currentFont]);
+            x = ScaleForZoom(x, g_Layout.viewZoom);
+        }
+        x += 50 - g_Layout.scrollX;
+        y += 50 - g_Layout.scrollY;
+    }
+    TextOutA(dc, x, y, OutputBuffer, length);
+    if (zoomed)
+        SelectObject(dc, g_Layout.font[g_Layout.currentFont]);
+}
+
+static int IsMarkCharacter(char c)
+{
+    unsigned char u = (unsigned char)c;
+    return (u & 0x80) && u != 149;
+}
+
+// A line of the find modes: marked characters (bit 7 set, the bullet aside)
+// start red runs of the match length; pass 0 records where a red run starts.
+void DrawMarkedText(i16 align, int x, int right, int y, const char* text)
+{
+    LayoutOutput* out = g_LayoutOutput;
+    int length = (int)strlen(text);
+    int outX;
+    switch (align) {
+    case 0: outX = x; break;
+    case 1: outX = right - out->textWidth(text, length); break;
+    case 2: outX = x + (right - x - out->textWidth(text, length)) / 2; break;
+    default: return;
+    }
+    int output = g_Layout.drawingPass && !g_Layout.measure;
+    int hasMark = 0;
+    for (int i = 0; i < length && !hasMark; i++)
+        hasMark = IsMarkCharacter(text[i]);
+    if (!hasMark) {
+        if (output)
+            out->putText(outX, y, text, length);
+        return;
+    }
+    int matchLength = g_MatchLength > 0 ? g_MatchLength : 1;
+    for (int i = 0; i < length;) {
+        int red = IsMarkCharacter(text[i]);
+        int n = 0;
+        if (red) {
+            RunBuffer[n++] = (char)(text[i++] & 0x7F);
+            while (n < matchLength && i < length)
+                RunBuffer[n++] = text[i++];
+        } else {
+            while (i < length && !IsMarkCharacter(text[i]))
+                RunBuffer[n++] = text[i++];
+        }
+        RunBuffer[n] = 0;
+        if (output) {
+            SetMarkColor(g_OutputDC, (i16)red);
+            out->putText(outX, y, RunBuffer, n);
+        } else if (red && g_Layout.pass == 0) {
+            g_MarkX = outX;
+            g_MarkY = y;
+            g_MarkPage = g_Layout.pageCounter;
+            g_Layout.markRows = g_RowCount;
+        }
+        outX += out->textWidth(RunBuffer, n);
+    }
+    SetMarkColor(g_OutputDC, 0);
+}
+
+static int DcTextWidth(const char* text, int length)
+{
+    return TextWidth(g_OutputDC, text, length);
+}
+
+static void DcPutText(int x, int y, const char* text, int length)
+{
+    OutputText(g_OutputDC, x, y, text, length);
+}
+
+static void DcDrawBar(int left, int right, int y)
+{
+    int height = g_LogPixelsY / 60;
+    if (!g_PrintingFlag) {
+        if (g_Layout.viewZoom != ZOOM_FULL_PAGE) {
+            left = ScaleForZoom(left, g_Layout.viewZoom);
+            right = ScaleForZoom(right, g_Layout.viewZoom);
+            height = 1;
+        }
+        left += 50 - g_Layout.scrollX;
+        right += 50 - g_Layout.scrollX;
+        y += 50 - g_Layout.scrollY;
+    }
+    HGDIOBJ before = SelectObject(g_OutputDC, GetStockObject(BLACK_BRUSH));
+    Rectangle(g_OutputDC, left, y, right, y + height);
+    SelectObject(g_OutputDC, before);
+}
+
+LayoutOutput g_ScreenOutput = {
+    96, 96, 0, 0,
+    24, 0, 0, 0, 0, "\x95", ": ",
+    SelectElementFont, LineHeight, DcTextWidth, DcPutText, 0, DcDrawBar, RecordResumeRegion,
+};
+
+void PrepareDcOutput()
+{
+    LayoutOutput* out = &g_ScreenOutput;
+    out->logPixelsX = g_LogPixelsX;
+    out->logPixelsY = g_LogPixelsY;
+    out->bottomLimit = g_Layout.bottomLimit;
+    out->drawing = 0;
+    // Centred lines stand a quarter inch left of the centre, except in the
+    // find modes, whose marked-text placement centres them exactly.
+    out->centreShift = g_LogPixelsX / 4;
+    out->centreRoundsDown = 0;
+    out->wrapSkipsLfAfterFullLine = 0;
+    out->compactCityOnlyWhenPresent = 0;
+    out->dateDropIsOneLine = 0;
+    out->bullet = "\x95";
+    out->employerJoiner = ": ";
+    out->placeMarkedLine = g_Layout.find ? DrawMarkedText : 0;
+    g_LayoutOutput = out;
+}
+
+// The page stands white with a one-pixel border on a pale yellow ground,
+// 50 pixels in from the window's corner before scrolling.
+void PaintPageFrame(HWND view, int width, int height)
+{
+    HDC dc = g_OutputDC;
+    int sx = g_Layout.scrollX, sy = g_Layout.scrollY;
+    RECT client;
+    GetClientRect(view, &client);
+    HBRUSH ground = CreateSolidBrush(RGB(255, 255, 232));
+    int saved = SaveDC(dc);
+    ExcludeClipRect(dc, 50 - sx, 50 - sy, width - 100 - sx, height - 100 - sy);
+    FillRect(dc, &client, ground);
+    RestoreDC(dc, saved);
+    DeleteObject(ground);
+    HGDIOBJ before = SelectObject(dc, GetStockObject(WHITE_BRUSH));
+    Rectangle(dc, 50 - sx, 50 - sy, width + 49 - sx, height + 49 - sy);
+    SelectObject(dc, before);
+}

@@ -1,0 +1,49 @@
+// The output a resume is laid out for. The section painters and the word wrap
+// are written once over these primitives; the screen and the printer are one
+// output (layout.cpp), and an export writer can be another: it fills its own
+// LayoutOutput and points g_LayoutOutput at it before calling the painters.
+#pragma once
+#include "resume_records.h"
+
+struct LayoutOutput {
+    // Geometry of the layout: pixels per inch and the lowest y a block may reach.
+    int logPixelsX;
+    int logPixelsY;
+    int bottomLimit;
+    // Lines and the bar reach the output only while this is set (the drawing
+    // pass on a DC, the output pass of an export).
+    i16 drawing;
+
+    // Where outputs differ.
+    int centreShift;                  // pixels a centred line moves left (a quarter inch on a DC)
+    i16 centreRoundsDown;             // 1: the centring room is halved by an arithmetic shift
+    i16 wrapSkipsLfAfterFullLine;     // 1: after a CR the LF is skipped even when the line is full
+    i16 compactCityOnlyWhenPresent;   // 1: the compact address line joins the city only when there is one
+    i16 dateDropIsOneLine;            // 1: a description under prominent dates drops one line, not the column
+    const char* bullet;               // the bullet drawn before list entries
+    const char* employerJoiner;       // between employer and city
+
+    // Primitives.
+    void (*selectFont)(i16 element);                              // make element font current
+    int (*lineHeight)(void);                                       // line height of the current font
+    int (*textWidth)(const char* text, int length);                // width in the current font
+    void (*putText)(int x, int y, const char* text, int length);  // one line at (x, y)
+    // When set, replaces the placement of aligned lines (the find modes of a DC).
+    void (*placeMarkedLine)(i16 align, int x, int right, int y, const char* text);
+    void (*drawBar)(int left, int right, int y);                   // the Underline Bar; 0: none
+    // Bookkeeping after a laid-out block; returns the y at which layout goes on.
+    int (*recordBlock)(ResumeDocument* doc, int y, int limit, i16 type, i16 slot, i16 first);
+};
+
+extern LayoutOutput* g_LayoutOutput;   // the output the painters work on
+extern i16 g_PreviousPainterType;      // SectionType of the painter that ran last
+
+// Text primitives over g_LayoutOutput (text_primitives.cpp).
+int DrawResumeWrappedText(i16 align, int wrapX, int firstX, int right, int y, const char* text);
+void DrawAlignedText(i16 align, int x, int right, int y, const char* text);
+int CentredTextX(int x, int right, int width);
+
+// Copies a record field into `dst` (capacity bytes), stopping at the field's
+// width even when a stored record holds no NUL there.
+void CopyField(char* dst, u32 capacity, const char* field, u32 width);
+#define COPY_FIELD(dst, field) CopyField(dst, sizeof dst, field, sizeof field)

@@ -1,0 +1,50 @@
+// State of one RenderResume call, shared by the passes (layout.cpp) and the
+// screen and printer output (layout_dc_output.cpp). One set for the program:
+// the renderer is not re-entered.
+#pragma once
+#include "layout.h"
+#include "layout_output.h"
+
+struct LayoutState {
+    i16 measure;        // mode 1: nothing is drawn, the mark position is recorded
+    i16 find;           // modes 1 and 2: lines go through DrawMarkedText
+    i16 pass;           // 0 pagination, 1 drawing
+    i16 drawingPass;    // 1 in pass 1 only
+    i16 viewZoom;       // ZoomMode the drawing is scaled for
+    int scrollX, scrollY;
+    int left, right, top, bottomLimit;
+    HFONT font[FONT_ELEMENTS];
+    HFONT zoomedFont[FONT_ELEMENTS];
+    int lineHeight[FONT_ELEMENTS];
+    i16 currentFont;
+    HFONT previousFont;  // the DC's font before the call, 0 until a font is selected
+    i16 pageCounter;     // 1-based page being filled in pass 0
+    i16 entryCounter;    // entry number of the next row
+    i16 breakCounter;    // page breaks made in pass 0
+    i16 rewriteRow;      // next row whose y pass 1 rewrites at a zoom other than Full Page
+    i16 forceBreak;      // a New Page flag asks the next recorded block to start a page
+    i16 newPageSeen[SECTION_TYPES];
+    i16 full;            // no page is left in the page-start table: later blocks are left out
+    i16 endSlot;         // the first slot left out of the layout (150 when none)
+    i16 pageFirstRow[PAGE_START_ENTRIES];  // first row after each page's page-start row
+    i16 markRows;        // row count when pass 0 recorded the mark, -1 when it has none
+};
+
+extern LayoutState g_Layout;
+extern LayoutOutput g_ScreenOutput;
+
+// A value scaled for the view zoom.
+inline int ScaleForZoom(int value, i16 zoom)
+{
+    switch (zoom) {
+    case ZOOM_75: return value * 3 / 4;
+    case ZOOM_50: return value * 2 / 4;
+    case ZOOM_25: return value / 4;
+    }
+    return value;
+}
+
+// Screen and printer output (layout_dc_output.cpp).
+void PrepareDcOutput();
+void DeleteElementFonts();
+void PaintPageFrame(HWND view, int width, int height);

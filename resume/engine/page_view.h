@@ -1,0 +1,25 @@
+// The page view window of a resume document (class BRCHILD).
+#pragma once
+#include "resume_records.h"
+
+#define PAGE_GUTTER 50      // the page's corner in the view before scrolling
+#define VIEW_MARGIN 164     // outer size less this is the height and width paged by
+#define LINE_STEP 8         // pixels of a line scroll
+
+// View state shared by all views.
+extern i16 g_HighlightMode;  // 2 while a find or spelling mark is shown, else 0
+extern i16 ExpressState;     // the wizard's step; views paint only while it is 5 or 6
+extern HWND g_PreviousView;  // the view activated last
+extern i16 g_ShiftDown, g_ControlDown, g_AltDown;
+
+LRESULT CALLBACK MDIWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+void PaintWindow(HWND window, HDC dc);
+int HitTestRegion(int x, int y);
+void DrawSelectionFrame(ResumeDocument* doc, i16 show);
+int SelectedSectionBottom(ResumeDocument* doc);
+i16 ScrollVertical(ResumeDocument* doc, int code, int position);
+i16 ScrollHorizontal(ResumeDocument* doc, int code, int position);
+int VerticalScrollPosition(ResumeDocument* doc);
+void UpdateScrollBars(ResumeDocument* doc);
+void MoveSelection(ResumeDocument* doc, int backward);
+void OpenSelectedRegion(ResumeDocument* doc, int region);

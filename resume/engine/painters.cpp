@@ -1,0 +1,386 @@
+// Section painters of a resume: each places the heading of its section (once,
+// above the first entry) and the lines of one entry, over g_LayoutOutput.
+#include "layout.h"
+#include "layout_output.h"
+#include "text_measure.h"
+#include <string.h>
+
+i16 g_PreviousPainterType;
+
+static const char FiveSpaces[] = "     ";
+
+// Appends `text` to the NUL-terminated `dst` of capacity bytes.
+static void Append(char* dst, u32 capacity, const char* text)
+{
+    u32 n = (u32)strlen(dst);
+    while (*text && n + 1 < capacity)
+        dst[n++] = *text++;
+    dst[n] = 0;
+}
+
+static void CopyInto(char* dst, u32 capacity, const char* text)
+{
+    dst[0] = 0;
+    Append(dst, capacity, text);
+}
+
+// "a" + joiner + "b", the joiner only when both are present.
+static void JoinFields(char* dst, u32 capacity, const char* a, const char* joiner, const char* b)
+{
+    dst[0] = 0;
+    Append(dst, capacity, a);
+    if (HasText(a) && HasText(b))
+        Append(dst, capacity, joiner);
+    Append(dst, capacity, b);
+}
+
+static int CentredHeadingLayout(ResumeHeader* header)
+{
+    return header->layout == 2 || header->layout == 3;
+}
+
+static int QuarterInchEntryLayout(ResumeHeader* header)
+{
+    return header->layout == 1 || header->layout == 3;
+}
+
+static int IndentX(ResumeDocument* doc, int x)
+{
+    return x + doc->header->indent * g_LayoutOutput->logPixelsX / 100;
+}
+
+static int EntryX(ResumeDocument* doc, int x)
+{
+    if (QuarterInchEntryLayout(doc->header))
+        return x + g_LayoutOutput->logPixelsX / 4;
+    return IndentX(doc, x);
+}
+
+// The heading of `type` when the previous painter was of another type; list
+// sections (3 to 13) then record it as the section's heading row.
+static int PaintHeading(ResumeDocument* doc, i16 type, i16 slot, int x, int right, int y)
+{
+    LayoutOutput* out = g_LayoutOutput;
+    if (g_PreviousPainterType == type)
+        return y;
+    ResumeHeader* header = doc->header;
+    char heading[sizeof header->heading[0] + 1];
+    COPY_FIELD(heading, header->heading[type]);
+    out->selectFont(FONT_SECTION_HEADINGS);
+    if (CentredHeadingLayout(header)) {
+        DrawAlignedText(2, x, right, y, heading);
+        y += out->lineHeight();
+        y += out->lineHeight();
+    } else {
+        y = DrawResumeWrappedText(0, x, x, right, y, heading);
+    }
+    if (type >= SECTION_EDUCATION)
+        y = out->recordBlock(doc, y, out->bottomLimit, type, slot, 1);
+    return y;
+}
+
+static int NextSlotHasType(ResumeDocument* doc, i16 slot, i16 type)
+{
+    return slot + 1 < SECTION_SLOTS && doc->section[slot + 1]->type == type;
+}
+
+// Capabilities, accomplishments, functions, freeform and references entries.
+static int PaintListEntry(ResumeDocument* doc, i16 slot, int left, int right, int y, i16 type, int bulleted)
+{
+    LayoutOutput* out = g_LayoutOutput;
+    ResumeHeader* header = doc->header;
+    ResumeSection* section = doc->section[slot];
+    y = PaintHeading(doc, type, slot, left, right, y);
+    if (IsMarkedToUse(section)) {
+        char text[sizeof section->text + 1];
+        COPY_FIELD(text, section->text);
+        int x = EntryX(doc, left);
+        out->selectFont(FONT_BODY_TEXT);
+        if (bulleted && HasText(text) && header->bullets == 1) {
+            DrawAlignedText(0, x, right, y, out->bullet);
+            x += out->logPixelsX / 4;
+        }
+        y = DrawResumeWrappedText(0, x, x, right, y, text);
+        if (!bulleted || !(header->bullets == 1 && NextSlotHasType(doc, slot, type)))
+            y += out->lineHeight();
+    }
+    g_PreviousPainterType = type;
+    return y;
+}
+
+int DrawCapabilitiesSection(ResumeDocument* doc, i16 slot, int left, int right, int y)
+{
+    return PaintListEntry(doc, slot, left, right, y, SECTION_CAPABILITIES, 1);
+}
+
+int DrawAccomplishmentsSection(ResumeDocument* doc, i16 slot, int left, int right, int y)
+{
+    return PaintListEntry(doc, slot, left, right, y, SECTION_ACCOMPLISHMENTS, 1);
+}
+
+int DrawFunctionsSection(ResumeDocument* doc, i16 slot, int left, int right, int y, i16 type)
+{
+    return PaintListEntry(doc, slot, left, right, y, type, 1);
+}
+
+int DrawFreeformSection(ResumeDocument* doc, i16 slot, int left, int right, int y, i16 type)
+{
+    return PaintListEntry(doc, slot, left, right, y, type, 1);
+}
+
+int DrawReferencesSection(ResumeDocument* doc, i16 slot, int left, int right, int y)
+{
+    return PaintListEntry(doc, slot, left, right, y, SECTION_REFERENCES, 0);
+}
+
+int DrawJobTargetSection(ResumeDocument* doc, i16 slot, int left, int right, int y)
+{
+    LayoutOutput* out = g_LayoutOutput;
+    ResumeSection* section = doc->section[slot];
+    y = PaintHeading(doc, SECTION_JOB_TARGET, slot, left, right, y);
+    char text[sizeof section->text + 1];
+    COPY_FIELD(text, section->text);
+    int x = EntryX(doc, left);
+    out->selectFont(FONT_BODY_TEXT);
+    y = DrawResumeWrappedText(0, x, x, right, y, text) + out->lineHeight();
+    g_PreviousPainterType = SECTION_JOB_TARGET;
+    return y;
+}
+
+// The dates of an education or work entry: drawn in the date column when
+// prominent (the height they took goes to *columnHeight), else appended to
+// the description. Returns 1 when the entry has a date text.
+static int PaintDates(ResumeDocument* doc, int left, int y, const char* from, const char* to,
+                      int prominent, char* description, u32 capacity, int* columnHeight)
+{
+    *columnHeight = 0;
+    if (!HasText(from) && !HasText(to))
+        return 0;
+    char dates[128];
+    JoinFields(dates, sizeof dates, from, " - ", to);
+    if (prominent) {
+        int start = left + g_LayoutOutput->logPixelsX / 4;
+        int end = IndentX(doc, left) - g_LayoutOutput->logPixelsX / 2;
+        *columnHeight = DrawResumeWrappedText(0, start, start, end, y, dates) - y;
+    } else {
+        Append(description, capacity, " ");
+        Append(description, capacity, dates);
+    }
+    return 1;
+}
+
+// One line of joined fields in an element font, wrapped at the indent x.
+static int PaintIndentedLine(ResumeDocument* doc, int left, int right, int y, i16 font, const char* line)
+{
+    g_LayoutOutput->selectFont(font);
+    int x = IndentX(doc, left);
+    return DrawResumeWrappedText(0, x, x, right, y, line);
+}
+
+// The description below the school or employer lines, and the space before it.
+static int PaintDescription(ResumeDocument* doc, int left, int right, int y, const char* description,
+                            int anyLine, int hasDates, int prominentDates, int columnHeight)
+{
+    LayoutOutput* out = g_LayoutOutput;
+    int x = EntryX(doc, left);
+    out->selectFont(FONT_BODY_TEXT);
+    if (anyLine && HasText(description))
+        y += out->lineHeight();
+    if (hasDates && !anyLine && HasText(description) && prominentDates &&
+        QuarterInchEntryLayout(doc->header))
+        y += out->dateDropIsOneLine ? out->lineHeight() : columnHeight;
+    y = DrawResumeWrappedText(0, x, x, right, y, description);
+    if (HasText(description))
+        y += out->lineHeight();
+    return y;
+}
+
+int DrawEducationSection(ResumeDocument* doc, i16 slot, int left, int right, int y)
+{
+    ResumeHeader* header = doc->header;
+    ResumeSection* s = doc->section[slot];
+    y = PaintHeading(doc, SECTION_EDUCATION, slot, left, right, y);
+    if (IsMarkedToUse(s)) {
+        g_LayoutOutput->selectFont(FONT_BODY_TEXT);
+        char description[1200];
+        COPY_FIELD(description, s->text);
+        char school[sizeof s->field1 + 1], city[sizeof s->field2 + 1], degree[sizeof s->field3 + 1],
+            major[sizeof s->field4 + 1], from[sizeof s->field5 + 1], to[sizeof s->field6 + 1];
+        COPY_FIELD(school, s->field1);
+        COPY_FIELD(city, s->field2);
+        COPY_FIELD(degree, s->field3);
+        COPY_FIELD(major, s->field4);
+        COPY_FIELD(from, s->field5);
+        COPY_FIELD(to, s->field6);
+        int prominentDates = header->sectionAttribute[ATTR_EDUCATION_DATES] == 1;
+        int columnHeight;
+        int hasDates = PaintDates(doc, left, y, from, to, prominentDates, description, sizeof description,
+                                  &columnHeight);
+
+        char schoolLine[256], degreeLine[256];
+        JoinFields(schoolLine, sizeof schoolLine, school, ": ", city);
+        JoinFields(degreeLine, sizeof degreeLine, degree, " - ", major);
+        int hasSchool = HasText(schoolLine), hasDegree = HasText(degreeLine);
+        if (header->sectionAttribute[ATTR_SCHOOL] == 1) {
+            if (hasSchool)
+                y = PaintIndentedLine(doc, left, right, y, FONT_SCHOOL_NAMES, schoolLine);
+            if (hasDegree)
+                y = PaintIndentedLine(doc, left, right, y, FONT_DEGREES, degreeLine);
+        } else {
+            if (hasDegree)
+                y = PaintIndentedLine(doc, left, right, y, FONT_DEGREES, degreeLine);
+            if (hasSchool)
+                y = PaintIndentedLine(doc, left, right, y, FONT_SCHOOL_NAMES, schoolLine);
+        }
+        y = PaintDescription(doc, left, right, y, description, hasSchool || hasDegree, hasDates,
+                             prominentDates, columnHeight);
+    }
+    g_PreviousPainterType = SECTION_EDUCATION;
+    return y;
+}
+
+int DrawWorkHistorySection(ResumeDocument* doc, i16 slot, int left, int right, int y)
+{
+    ResumeHeader* header = doc->header;
+    ResumeSection* s = doc->section[slot];
+    y = PaintHeading(doc, SECTION_WORK_HISTORY, slot, left, right, y);
+    g_LayoutOutput->selectFont(FONT_BODY_TEXT);
+    if (IsMarkedToUse(s)) {
+        char description[1200];
+        COPY_FIELD(description, s->text);
+        char title[sizeof s->field1 + 1], employer[sizeof s->field2 + 1], city[sizeof s->field3 + 1],
+            from[sizeof s->field4 + 1], to[sizeof s->field5 + 1];
+        COPY_FIELD(title, s->field1);
+        COPY_FIELD(employer, s->field2);
+        COPY_FIELD(city, s->field3);
+        COPY_FIELD(from, s->field4);
+        COPY_FIELD(to, s->field5);
+        int prominentDates = header->sectionAttribute[ATTR_WORK_DATES] == 1;
+        int columnHeight;
+        int hasDates = PaintDates(doc, left, y, from, to, prominentDates, description, sizeof description,
+                                  &columnHeight);
+
+        char employerLine[256];
+        JoinFields(employerLine, sizeof employerLine, employer, g_LayoutOutput->employerJoiner, city);
+        int hasEmployer = HasText(employerLine), hasTitle = HasText(title);
+        if (header->sectionAttribute[ATTR_EMPLOYER_NAME] == 1) {
+            if (hasEmployer)
+                y = PaintIndentedLine(doc, left, right, y, FONT_EMPLOYER_NAMES, employerLine);
+            if (hasTitle)
+                y = PaintIndentedLine(doc, left, right, y, FONT_JOB_TITLES, title);
+        } else {
+            if (hasTitle)
+                y = PaintIndentedLine(doc, left, right, y, FONT_JOB_TITLES, title);
+            if (hasEmployer)
+                y = PaintIndentedLine(doc, left, right, y, FONT_EMPLOYER_NAMES, employerLine);
+        }
+        y = PaintDescription(doc, left, right, y, description, hasEmployer || hasTitle, hasDates,
+                             prominentDates, columnHeight);
+    }
+    g_PreviousPainterType = SECTION_WORK_HISTORY;
+    return y;
+}
+
+int DrawNameBlock(ResumeDocument* doc, i16 slot, int left, int right, int y)
+{
+    LayoutOutput* out = g_LayoutOutput;
+    ResumeHeader* header = doc->header;
+    ResumeSection* s = doc->section[slot];
+    g_PreviousPainterType = SECTION_NAME;
+    char name[sizeof s->text + 1];
+    char street[sizeof s->field1 + 1], secondStreet[sizeof s->field2 + 1];
+    char city[sizeof s->field3 + 1], secondCity[sizeof s->field4 + 1];
+    char phone1[sizeof s->field5 + 1], secondPhone1[sizeof s->field6 + 1];
+    char phone2[sizeof s->field7 + 1], secondPhone2[sizeof s->field8 + 1];
+    COPY_FIELD(name, s->text);
+    COPY_FIELD(street, s->field1);
+    COPY_FIELD(secondStreet, s->field2);
+    COPY_FIELD(city, s->field3);
+    COPY_FIELD(secondCity, s->field4);
+    COPY_FIELD(phone1, s->field5);
+    COPY_FIELD(secondPhone1, s->field6);
+    COPY_FIELD(phone2, s->field7);
+    COPY_FIELD(secondPhone2, s->field8);
+    int centre = header->sectionAttribute[ATTR_NAME_SECTION] == 1;
+    int compact = (header->flags & HEADER_COMPACT_ADDRESS) != 0;
+    char line[256];
+
+    if (centre && HasSecondaryAddress(doc, slot)) {
+        // Two columns: the primary address left of the middle, the secondary right of it.
+        out->selectFont(FONT_NAME);
+        DrawAlignedText(2, left, right, y, name);
+        y += out->lineHeight();
+        out->selectFont(FONT_BODY_TEXT);
+        int mid = left + (right - left) / 2;
+        int bottom = DrawResumeWrappedText(2, left, left, mid, y, street);
+        int secondBottom = DrawResumeWrappedText(2, mid, mid, right, y, secondStreet);
+        y = bottom > secondBottom ? bottom : secondBottom;
+        DrawAlignedText(2, left, mid, y, city);
+        DrawAlignedText(2, mid, right, y, secondCity);
+        y += out->lineHeight();
+        CopyInto(line, sizeof line, phone1);
+        Append(line, sizeof line, FiveSpaces);
+        Append(line, sizeof line, phone2);
+        DrawAlignedText(2, left, mid, y, line);
+        CopyInto(line, sizeof line, secondPhone1);
+        Append(line, sizeof line, FiveSpaces);
+        Append(line, sizeof line, secondPhone2);
+        if (compact) {
+            y += out->lineHeight();
+            DrawAlignedText(2, left, mid, y, line);
+        } else {
+            DrawAlignedText(2, mid, right, y, line);
+        }
+    } else {
+        i16 align = centre ? 2 : 0;
+        out->selectFont(FONT_NAME);
+        DrawAlignedText(align, left, right, y, name);
+        y += out->lineHeight();
+        out->selectFont(FONT_BODY_TEXT);
+        if (compact) {
+            CopyInto(line, sizeof line, street);
+            if (!out->compactCityOnlyWhenPresent || HasText(city)) {
+                Append(line, sizeof line, FiveSpaces);
+                Append(line, sizeof line, city);
+            }
+            DrawAlignedText(align, left, right, y, line);
+            y += out->lineHeight();
+        } else {
+            y = DrawResumeWrappedText(align, left, left, right, y, street);
+            DrawAlignedText(align, left, right, y, city);
+            y += out->lineHeight();
+        }
+        CopyInto(line, sizeof line, phone1);
+        if (HasText(phone2)) {
+            Append(line, sizeof line, FiveSpaces);
+            Append(line, sizeof line, phone2);
+        }
+        DrawAlignedText(align, left, right, y, line);
+    }
+
+    int lineHeight = out->lineHeight();
+    y += lineHeight + lineHeight / 2;
+    if ((header->flags & HEADER_UNDERLINE_BAR) && out->drawing && out->drawBar)
+        out->drawBar(left, right, y);
+    return y + lineHeight;
+}
+
+int PaintSection(ResumeDocument* doc, i16 type, i16 slot, int left, int right, int y)
+{
+    switch (type) {
+    case SECTION_NAME: return DrawNameBlock(doc, slot, left, right, y);
+    case SECTION_JOB_TARGET: return DrawJobTargetSection(doc, slot, left, right, y);
+    case SECTION_EDUCATION: return DrawEducationSection(doc, slot, left, right, y);
+    case SECTION_WORK_HISTORY: return DrawWorkHistorySection(doc, slot, left, right, y);
+    case SECTION_FUNCTIONS:
+    case SECTION_FUNCTIONS_2:
+    case SECTION_FUNCTIONS_3: return DrawFunctionsSection(doc, slot, left, right, y, type);
+    case SECTION_CAPABILITIES: return DrawCapabilitiesSection(doc, slot, left, right, y);
+    case SECTION_ACCOMPLISHMENTS: return DrawAccomplishmentsSection(doc, slot, left, right, y);
+    case SECTION_FREEFORM:
+    case SECTION_FREEFORM_2:
+    case SECTION_FREEFORM_3: return DrawFreeformSection(doc, slot, left, right, y, type);
+    case SECTION_REFERENCES: return DrawReferencesSection(doc, slot, left, right, y);
+    }
+    return y;
+}

@@ -1,0 +1,266 @@
+// The resume file: the stored part of the header, then every used section
+// record, each exactly as it lies in memory.
+#include "resume_file.h"
+#include "resume_document.h"
+#include "section_list.h"
+#include <string.h>
+
+UINT WriteResumeBlock(HFILE file, const void* block, UINT size)
+{
+    return _lwrite(file, (LPCCH)block, size);
+}
+
+ResumeBlockWriter g_ResumeBlockWriter = WriteResumeBlock;
+
+const char* PathFilePart(const char* path)
+{
+    const char* part = path;
+    for (const char* c = path; *c; c++)
+        if (*c == '\\' || *c == '/' || *c == ':')
+            part = c + 1;
+    return part;
+}
+
+// Only the last path component is searched for a dot; a leading dot of that
+// component is part of the name. A path the extension would push past the
+// path field is left as it is (the writer then refuses it).
+void ForceResumeExtension(ResumeDocument* doc)
+{
+    char* path = doc->path;
+    path[sizeof doc->path - 1] = 0;
+    size_t length = strlen(path);
+    if (length == 0)
+        return;
+    char* part = (char*)PathFilePart(path);
+    char* dot = 0;
+    for (char* c = path + length - 1; c > part; c--)
+        if (*c == '.') {
+            dot = c;
+            break;
+        }
+    if (dot) {
+        if ((size_t)(dot - path) + 4 < sizeof doc->path)
+            strcpy(dot + 1, "brr");
+    } else if (length + 4 < sizeof doc->path) {
+        strcpy(path + length, ".brr");
+    }
+}
+
+static int HasResumeExtension(const char* path)
+{
+    size_t length = strlen(path);
+    return length > 4 && _stricmp(path + length - 4, ".brr") == 0 && path + length - 4 > PathFilePart(path);
+}
+
+// The folder part of `path` (with its trailing separator), or "." for a bare name.
+static void FolderOfPath(const char* path, char* out, u32 capacity)
+{
+    const char* part = PathFilePart(path);
+    u32 length = (u32)(part - path);
+    if (length == 0) {
+        CopyText(out, ".", capacity);
+        return;
+    }
+    if (length >= capacity)
+        length = capacity - 1;
+    memcpy(out, path, length);
+    out[length] = 0;
+}
+
+static int WriteResumeRecords(HFILE file, ResumeDocument* doc)
+{
+    if (g_ResumeBlockWriter(file, doc->header, HEADER_STORED_SIZE) != HEADER_STORED_SIZE)
+        return 0;
+    for (int s = 0; s < SECTION_SLOTS; s++) {
+        if (doc->section[s]->type == SECTION_FREE)
+            continue;
+        if (g_ResumeBlockWriter(file, doc->section[s], SECTION_RECORD_SIZE) != SECTION_RECORD_SIZE)
+            return 0;
+    }
+    return 1;
+}
+
+// Puts the finished temporary file in the place of `path`. Where the system
+// cannot replace a file in one step, the old file is moved aside first and
+// put back when the new one cannot take its place.
+static int ReplaceWithTemporary(const char* temporary, const char* path)
+{
+    if (MoveFileExA(temporary, path, MOVEFILE_REPLACE_EXISTING))
+        return 1;
+    if (GetLastError() != ERROR_CALL_NOT_IMPLEMENTED)
+        return 0;
+    if (GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES)
+        return MoveFileA(temporary, path) ? 1 : 0;
+    char folder[512], backup[MAX_PATH];
+    FolderOfPath(path, folder, sizeof folder);
+    if (!GetTempFileNameA(folder, "brr", 0, backup))
+        return 0;
+    DeleteFileA(backup);
+    if (!MoveFileA(path, backup))
+        return 0;
+    if (!MoveFileA(temporary, path)) {
+        MoveFileA(backup, path);
+        return 0;
+    }
+    DeleteFileA(backup);
+    return 1;
+}
+
+// The records go to a temporary file in the same folder first, which then
+// replaces the old file; a failed save leaves the old file as it was.
+i16 SaveResumeFile(ResumeDocument* doc)
+{
+    ForceResumeExtension(doc);
+    CopyText(doc->title, PathFilePart(doc->path), sizeof doc->title);
+    CharLowerBuffA(doc->title, (DWORD)strlen(doc->title));
+    if (!HasResumeExtension(doc->path))
+        return 0;
+
+    char folder[512], temporary[MAX_PATH];
+    FolderOfPath(doc->path, folder, sizeof folder);
+    if (!GetTempFileNameA(folder, "brr", 0, temporary))
+        return 0;
+    OFSTRUCT info;
+    HFILE file = OpenFile(temporary, &info, OF_CREATE | OF_WRITE);
+    if (file == HFILE_ERROR) {
+        DeleteFileA(temporary);
+        return 0;
+    }
+    int written = WriteResumeRecords(file, doc);
+    if (_lclose(file) == HFILE_ERROR)
+        written = 0;
+    if (!written || !ReplaceWithTemporary(temporary, doc->path)) {
+        DeleteFileA(temporary);
+        return 0;
+    }
+    return 1;
+}
+
+i16 CheckResumeFileKind(ResumeDocument* doc)
+{
+    HFILE file = (HFILE)doc->fileHandle;
+    i16 kind = 0;
+    UINT got = _lread(file, &kind, sizeof kind);
+    _llseek(file, 0, FILE_BEGIN);
+    return (got == sizeof kind && kind == 1) ? 1 : 0;
+}
+
+// Section types a file may hold: the visible types 0 to 14 and their hidden
+// twins 128 to 142, no more distinct values than the regrouping keeps apart.
+i16 CheckStoredSectionTypes(ResumeSection* const* sections, int count)
+{
+    i16 seen[SECTION_TYPES];
+    int distinct = 0;
+    for (int s = 0; s < count; s++) {
+        i16 type = sections[s]->type;
+        int visible = type >= 0 && type < SECTION_TYPES;
+        int hidden = type >= SECTION_HIDDEN && type < SECTION_HIDDEN + SECTION_TYPES;
+        if (!visible && !hidden)
+            return 0;
+        if (type == SECTION_FREE)
+            continue;
+        int known = 0;
+        for (int k = 0; k < distinct; k++)
+            if (seen[k] == type)
+                known = 1;
+        if (known)
+            continue;
+        if (distinct == SECTION_TYPES)
+            return 0;
+        seen[distinct++] = type;
+    }
+    return 1;
+}
+
+// Every text read from a file ends inside its field, whatever the file held.
+static void TerminateTexts(ResumeDocument* doc, int count)
+{
+    ResumeHeader* header = doc->header;
+    for (int i = 0; i < FONT_ELEMENTS; i++)
+        header->fonts[i].faceName[sizeof header->fonts[i].faceName - 1] = 0;
+    for (int t = 0; t < SECTION_TYPES; t++)
+        header->heading[t][sizeof header->heading[t] - 1] = 0;
+    for (int s = 0; s < count; s++) {
+        ResumeSection* section = doc->section[s];
+        section->text[sizeof section->text - 1] = 0;
+        section->field1[sizeof section->field1 - 1] = 0;
+        section->field2[sizeof section->field2 - 1] = 0;
+        section->field3[sizeof section->field3 - 1] = 0;
+        section->field4[sizeof section->field4 - 1] = 0;
+        section->field5[sizeof section->field5 - 1] = 0;
+        section->field6[sizeof section->field6 - 1] = 0;
+        section->field7[sizeof section->field7 - 1] = 0;
+        section->field8[sizeof section->field8 - 1] = 0;
+    }
+}
+
+// Reads the header and `count` records into freshly taken blocks; 1 when the
+// file holds all of them and they pass the checks.
+static int ReadResumeRecords(ResumeDocument* doc, HFILE file, int count)
+{
+    if (!AllocateDocumentRecords(doc))
+        return 0;
+    if (_lread(file, doc->header, HEADER_STORED_SIZE) != HEADER_STORED_SIZE || doc->header->kind != 1)
+        return 0;
+    for (int s = 0; s < count; s++)
+        if (_lread(file, doc->section[s], SECTION_RECORD_SIZE) != SECTION_RECORD_SIZE)
+            return 0;
+    if (!CheckStoredSectionTypes(doc->section, count))
+        return 0;
+    TerminateTexts(doc, count);
+    return 1;
+}
+
+// The whole file is read and checked before the view window is made, so a
+// refused file leaves no window and no blocks behind.
+int LoadResumeFile(ResumeDocument* doc, int asUntitled)
+{
+    doc->path[sizeof doc->path - 1] = 0;
+    if (!OpenForRead(doc->path, &doc->fileHandle))
+        return 0;
+    HFILE file = (HFILE)doc->fileHandle;
+    if (!CheckResumeFileKind(doc)) {
+        _lclose(file);
+        return 0;
+    }
+    LONG size = _llseek(file, 0, FILE_END);
+    _llseek(file, 0, FILE_BEGIN);
+    if (size < HEADER_STORED_SIZE || size > RESUME_FILE_MAX_SIZE ||
+        (size - HEADER_STORED_SIZE) % SECTION_RECORD_SIZE != 0) {
+        _lclose(file);
+        return 0;
+    }
+    int count = (size - HEADER_STORED_SIZE) / SECTION_RECORD_SIZE;
+
+    doc->modified = 0;
+    int read = ReadResumeRecords(doc, file, count);
+    _lclose(file);
+    if (!read) {
+        FreeDocumentMemory(doc);
+        return 0;
+    }
+
+    CopyText(doc->title, PathFilePart(doc->path), sizeof doc->title);
+    if (asUntitled) {
+        NextUntitledName(doc->title);
+        CopyText(doc->path, doc->title, sizeof doc->path);
+    }
+
+    ResumeHeader* header = doc->header;
+    header->scrollX = 1;
+    header->scrollY = 1;
+    header->currentPage = 0;
+    header->selectedRegion = -1;
+    header->zoomMode = ZOOM_FULL_PAGE;
+    SetPageSizeForZoom(doc, ZOOM_FULL_PAGE);
+    doc->needsSpellCheck = 1;
+    doc->undoAvailable = 0;
+    NormalizeSectionOrder(doc);
+
+    doc->view = CreateDocumentWindow((DocumentSlot*)doc);
+    if (!doc->view) {
+        FreeDocumentMemory(doc);
+        return 0;
+    }
+    return 1;
+}

@@ -1,0 +1,33 @@
+// The resume file (.brr), its dialogs and the shared file helpers.
+#pragma once
+#include "resume_records.h"
+#include "file_helpers.h"
+
+// The largest resume file: the stored header and 150 section records.
+#define RESUME_FILE_MAX_SIZE (HEADER_STORED_SIZE + SECTION_SLOTS * SECTION_RECORD_SIZE)
+
+// Folder of the file last chosen in a file dialog, with its trailing backslash.
+extern char g_RememberedFolder[512];
+
+// How the writer puts a block into the file; tests replace it to make a
+// write come up short, as on a full disk.
+typedef UINT (*ResumeBlockWriter)(HFILE file, const void* block, UINT size);
+extern ResumeBlockWriter g_ResumeBlockWriter;
+UINT WriteResumeBlock(HFILE file, const void* block, UINT size);
+
+i16 SaveResumeFile(ResumeDocument* doc);
+void ForceResumeExtension(ResumeDocument* doc);
+int LoadResumeFile(ResumeDocument* doc, int asUntitled);
+i16 CheckResumeFileKind(ResumeDocument* doc);
+i16 ChooseResumeToOpen(char* pathOut);
+i16 ChooseSampleToOpen(char* pathOut);
+i16 ChooseSaveAsName(ResumeDocument* doc);
+
+// The file part of a path: what follows its last backslash, slash or colon.
+const char* PathFilePart(const char* path);
+// The first folder of Open Samples: "C:\Samples" on the CD's drive, or on the
+// program folder's drive when no CD was found.
+void GetSamplesFolder(char* out, u32 capacity);
+// Checks that the section types of `count` records read from a file stay
+// within what the program can hold; 1 when they do.
+i16 CheckStoredSectionTypes(ResumeSection* const* sections, int count);

@@ -1,0 +1,113 @@
+// A frame with an MDI client for engine tests, documents without a frame,
+// and a way to answer the next message box.
+#pragma once
+#include <gtest/gtest.h>
+#include <string>
+#include "resume_document.h"
+#include "section_list.h"
+#include "page_view.h"
+
+inline LRESULT CALLBACK TestFrameProc(HWND w, UINT m, WPARAM wp, LPARAM lp)
+{
+    return DefFrameProcA(w, g_MdiClient, m, wp, lp);
+}
+
+// Registers BRCHILD with the real page view procedure and makes one hidden
+// frame with an MDI client, once per test process.
+inline void EnsureTestFrame()
+{
+    if (g_MdiClient)
+        return;
+    g_Instance = GetModuleHandleA(NULL);
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = TestFrameProc;
+    wc.hInstance = g_Instance;
+    wc.lpszClassName = "BRTESTFRAME";
+    RegisterClassA(&wc);
+    WNDCLASSA child = {};
+    child.lpfnWndProc = MDIWNDPROC;
+    child.hInstance = g_Instance;
+    child.hbrBackground = (HBRUSH)GetStockObject(LTGRAY_BRUSH);
+    child.lpszClassName = "BRCHILD";
+    RegisterClassA(&child);
+    g_FrameWindow = CreateWindowA("BRTESTFRAME", "test frame", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0,
+                                  1000, 740, NULL, NULL, g_Instance, NULL);
+    CLIENTCREATESTRUCT create = {NULL, 7100};
+    g_MdiClient = CreateWindowA("mdiclient", NULL, WS_CHILD | WS_CLIPCHILDREN | WS_VISIBLE, 0, 0, 1000, 700,
+                                g_FrameWindow, NULL, g_Instance, &create);
+    ShowWindow(g_FrameWindow, SW_SHOW);
+}
+
+// A document with its records and no view window.
+inline ResumeDocument* MakeBareDocument(int slot = 4)
+{
+    ResumeDocument* doc = ResumeDocumentAt(slot);
+    memset(doc, 0, sizeof *doc);
+    if (!AllocateDocumentRecords(doc))
+        return 0;
+    SetNewHeaderDefaults(doc->header);
+    doc->header->kind = 1;
+    doc->header->selectedRegion = -1;
+    doc->header->pageCount = 1;
+    SetPageSizeForZoom(doc, ZOOM_FULL_PAGE);
+    return doc;
+}
+
+inline void FreeBareDocument(ResumeDocument* doc)
+{
+    FreeDocumentMemory(doc);
+    memset(doc, 0, sizeof *doc);
+}
+
+// Slot types in order up to the first free slot.
+inline std::vector<int> SlotTypes(ResumeDocument* doc)
+{
+    std::vector<int> types;
+    for (int s = 0; s < SECTION_SLOTS && doc->section[s]->type; s++)
+        types.push_back(doc->section[s]->type);
+    return types;
+}
+
+// Answers the next message box of this thread with `button` and keeps its text.
+struct MessageBoxAnswer {
+    int button;
+    int shown;
+    std::string text;
+};
+inline MessageBoxAnswer g_MessageBoxAnswer;
+inline HHOOK g_MessageBoxHook;
+
+// The box's text is set after it is activated: it is read when the box goes.
+inline LRESULT CALLBACK AnswerMessageBoxHook(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_ACTIVATE || code == HCBT_DESTROYWND) {
+        HWND box = (HWND)wParam;
+        char className[32] = "";
+        GetClassNameA(box, className, sizeof className);
+        if (strcmp(className, "#32770") == 0 && GetDlgItem(box, 0xFFFF)) {
+            if (code == HCBT_ACTIVATE) {
+                g_MessageBoxAnswer.shown++;
+                PostMessageA(box, WM_COMMAND, g_MessageBoxAnswer.button, 0);
+            } else {
+                char text[1024] = "";
+                GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
+                g_MessageBoxAnswer.text = text;
+            }
+        }
+    }
+    return CallNextHookEx(g_MessageBoxHook, code, wParam, lParam);
+}
+
+inline void AnswerMessageBoxes(int button)
+{
+    g_MessageBoxAnswer = {button, 0, ""};
+    if (!g_MessageBoxHook)
+        g_MessageBoxHook = SetWindowsHookExA(WH_CBT, AnswerMessageBoxHook, NULL, GetCurrentThreadId());
+}
+
+inline void StopAnsweringMessageBoxes()
+{
+    if (g_MessageBoxHook)
+        UnhookWindowsHookEx(g_MessageBoxHook);
+    g_MessageBoxHook = 0;
+}

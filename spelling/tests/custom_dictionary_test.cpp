@@ -1,0 +1,257 @@
+// The custom dictionary: start-up, lookups, adds and the write back at exit.
+#include "spelling_fixture.h"
+#include <gtest/gtest.h>
+#include <string.h>
+
+namespace {
+
+const u32 kGuardBytes = 64;
+
+// A program folder of its own holding rcustom.dic, and a custom dictionary
+// block with guard bytes behind it that no add may touch.
+class CustomDictionary : public ::testing::Test {
+protected:
+    std::string folder;
+    std::string path;
+    char savedFolder[sizeof g_ProgramFolder];
+    std::vector<char> block;
+
+    void SetUp() override
+    {
+        UseDictionaryFolder("");
+        folder = MakeTestFolder("custom");
+        path = folder + "\\rcustom.dic";
+        memcpy(savedFolder, g_ProgramFolder, sizeof savedFolder);
+        CopyText(g_ProgramFolder, folder.c_str(), sizeof g_ProgramFolder);
+        block.assign(kCustomDictionarySize + kGuardBytes, 'G');
+        g_CustomDictionaryText = block.data();
+    }
+    void TearDown() override
+    {
+        CloseSpelling();
+        g_CustomDictionaryText = 0;
+        g_CustomDictionaryName = "rcustom.dic";
+        memcpy(g_ProgramFolder, savedFolder, sizeof savedFolder);
+        RemoveTestFolder(folder);
+    }
+    int GuardIntact()
+    {
+        for (u32 i = 0; i < kGuardBytes; i++)
+            if (block[kCustomDictionarySize + i] != 'G')
+                return 0;
+        return 1;
+    }
+    // Lines "w00000" to "w<count-1>", 8 bytes each with CR LF.
+    static std::string NumberedLines(int count)
+    {
+        std::string text;
+        char line[16];
+        for (int i = 0; i < count; i++) {
+            snprintf(line, sizeof line, "w%05d\r\n", i);
+            text += line;
+        }
+        return text;
+    }
+};
+
+TEST_F(CustomDictionary, EmptyFileStartsAndAnAddIsWrittenAtExit)
+{
+    WriteWholeFile(path, "");
+    ASSERT_EQ(1, StartSpelling());
+    EXPECT_NE(nullptr, g_SuggestionList);
+    EXPECT_EQ(1, IsNotCustomWord("Zorbex"));
+    EXPECT_EQ(1, AddToCustomDictionary("Zorbex"));
+    EXPECT_EQ(1, g_CustomDictionaryChanged);
+    EXPECT_EQ(0, IsNotCustomWord("Zorbex"));
+    ShutdownSpelling();
+    EXPECT_EQ(nullptr, g_SuggestionList);
+    EXPECT_EQ("Zorbex\r\n", ReadWholeFile(path));
+    EXPECT_EQ(1, CountFilesIn(folder));   // no temporary file left behind
+}
+
+TEST_F(CustomDictionary, MissingFileStopsTheStart)
+{
+    EXPECT_EQ(0, StartSpelling());
+    EXPECT_FALSE(FileExistsAt(path));
+}
+
+TEST_F(CustomDictionary, LookupIsExactWithOneOptionalPeriod)
+{
+    WriteWholeFile(path, "Ohio\r\nZorbex,\r\nplain\r\n");
+    ASSERT_EQ(1, LoadCustomDictionary());
+    struct { const char* word; int listed; } cases[] = {
+        { "Ohio", 1 }, { "Ohio.", 1 }, { "ohio", 0 }, { "Ohio,", 0 }, { "Ohi", 0 },
+        { "Ohio..", 0 }, { "Zorbex,", 1 }, { "Zorbex", 0 }, { "plain", 1 },
+        { "", 0 }, { "\n", 0 },
+    };
+    for (auto& c : cases)
+        EXPECT_EQ(c.listed, 1 - IsNotCustomWord(c.word)) << c.word;
+}
+
+TEST_F(CustomDictionary, DuplicateAddChangesNothing)
+{
+    WriteWholeFile(path, "Ohio\r\n");
+    ASSERT_EQ(1, LoadCustomDictionary());
+    EXPECT_EQ(0, AddToCustomDictionary("Ohio"));
+    EXPECT_EQ(0, AddToCustomDictionary("Ohio."));
+    EXPECT_EQ(0, g_CustomDictionaryChanged);
+    EXPECT_STREQ("Ohio\r\n", g_CustomDictionaryText);
+    EXPECT_EQ(1, AddToCustomDictionary("ohio"));
+    EXPECT_STREQ("Ohio\r\nohio\r\n", g_CustomDictionaryText);
+}
+
+TEST_F(CustomDictionary, WordWithTrailingCommaDoesNotCoverTheBareWord)
+{
+    WriteWholeFile(path, "");
+    ASSERT_EQ(1, LoadCustomDictionary());
+    EXPECT_EQ(1, AddToCustomDictionary("Zorbex,"));
+    EXPECT_EQ(1, IsNotCustomWord("Zorbex"));
+    EXPECT_EQ(0, IsNotCustomWord("Zorbex,"));
+    EXPECT_EQ(1, AddToCustomDictionary("Zorbex"));
+}
+
+TEST_F(CustomDictionary, RefusesWordsThatWouldBreakTheLines)
+{
+    WriteWholeFile(path, "");
+    ASSERT_EQ(1, LoadCustomDictionary());
+    EXPECT_EQ(0, AddToCustomDictionary(""));
+    EXPECT_EQ(0, AddToCustomDictionary("two\r\nlines"));
+    EXPECT_EQ(0, AddToCustomDictionary(std::string(256, 'q').c_str()));
+    EXPECT_EQ(1, AddToCustomDictionary(std::string(255, 'q').c_str()));
+}
+
+TEST_F(CustomDictionary, RunWithoutAddsDoesNotRewriteTheFile)
+{
+    WriteWholeFile(path, "kept\r\n");
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, 0, OPEN_EXISTING, 0, 0);
+    ASSERT_NE(INVALID_HANDLE_VALUE, file);
+    FILETIME old = { 0x12345600, 0x01BF0000 };
+    SetFileTime(file, 0, 0, &old);
+    CloseHandle(file);
+
+    ASSERT_EQ(1, StartSpelling());
+    EXPECT_EQ(0, AddToCustomDictionary("kept"));
+    ShutdownSpelling();
+
+    WIN32_FILE_ATTRIBUTE_DATA info;
+    ASSERT_TRUE(GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &info));
+    EXPECT_EQ(old.dwLowDateTime, info.ftLastWriteTime.dwLowDateTime);
+    EXPECT_EQ(old.dwHighDateTime, info.ftLastWriteTime.dwHighDateTime);
+}
+
+TEST_F(CustomDictionary, FullBlockOfExactly64000BytesIsSearchedAndSavedWhole)
+{
+    std::string text = NumberedLines(8000);
+    ASSERT_EQ(kCustomDictionarySize, text.size());
+    WriteWholeFile(path, text);
+    ASSERT_EQ(1, LoadCustomDictionary());
+    EXPECT_EQ(1, g_CustomDictionaryWhole);
+    EXPECT_EQ(0, IsNotCustomWord("w00000"));
+    EXPECT_EQ(0, IsNotCustomWord("w07999"));
+    EXPECT_EQ(0, AddToCustomDictionary("x"));   // no room: refused
+    EXPECT_EQ(0, g_CustomDictionaryChanged);
+    EXPECT_TRUE(GuardIntact());
+    EXPECT_EQ(1, SaveCustomDictionary());
+    EXPECT_EQ(text, ReadWholeFile(path));
+}
+
+TEST_F(CustomDictionary, AddThatDoesNotFitIsRefused)
+{
+    std::string text = NumberedLines(7999);   // 63992 bytes, 8 free
+    WriteWholeFile(path, text);
+    ASSERT_EQ(1, LoadCustomDictionary());
+    EXPECT_EQ(0, AddToCustomDictionary("abcdef"));   // 6 + CR LF + NUL = 9
+    EXPECT_EQ(0, g_CustomDictionaryChanged);
+    EXPECT_EQ(1, AddToCustomDictionary("abcde"));    // exactly 8
+    EXPECT_EQ(0, AddToCustomDictionary("b"));
+    EXPECT_TRUE(GuardIntact());
+    EXPECT_EQ(0, IsNotCustomWord("abcde"));
+    ShutdownSpelling();
+    EXPECT_EQ(text + "abcde\r\n", ReadWholeFile(path));
+}
+
+TEST_F(CustomDictionary, OversizedFileIsNeverRewritten)
+{
+    std::string text = NumberedLines(8750);   // 70000 bytes
+    WriteWholeFile(path, text);
+    ASSERT_EQ(1, StartSpelling());
+    EXPECT_EQ(0, g_CustomDictionaryWhole);
+    EXPECT_EQ(0, IsNotCustomWord("w07999"));
+    EXPECT_EQ(0, AddToCustomDictionary("new"));
+    EXPECT_TRUE(GuardIntact());
+    EXPECT_EQ(0, SaveCustomDictionary());
+    ShutdownSpelling();
+    EXPECT_EQ(text, ReadWholeFile(path));
+}
+
+TEST_F(CustomDictionary, FileWithANulByteIsNeverRewritten)
+{
+    std::string text = std::string("one\r\n") + '\0' + "two\r\n";
+    WriteWholeFile(path, text);
+    ASSERT_EQ(1, LoadCustomDictionary());
+    EXPECT_EQ(0, IsNotCustomWord("one"));
+    EXPECT_EQ(0, g_CustomDictionaryWhole);
+    EXPECT_EQ(1, AddToCustomDictionary("three"));
+    EXPECT_EQ(0, SaveCustomDictionary());
+    EXPECT_EQ(text, ReadWholeFile(path));
+}
+
+TEST_F(CustomDictionary, LastLineWithoutLineEndKeepsItsWord)
+{
+    const struct { const char* file; const char* saved; } cases[] = {
+        { "alpha\r\nbeta", "alpha\r\nbeta\r\ngamma\r\n" },
+        { "alpha\r\nbeta\r", "alpha\r\nbeta\r\ngamma\r\n" },
+        { "alpha\r\nbeta\n", "alpha\r\nbeta\n\r\ngamma\r\n" },
+    };
+    for (auto& c : cases) {
+        WriteWholeFile(path, c.file);
+        ASSERT_EQ(1, LoadCustomDictionary());
+        EXPECT_EQ(1, AddToCustomDictionary("gamma")) << c.file;
+        EXPECT_EQ(0, IsNotCustomWord("alpha")) << c.file;
+        EXPECT_EQ(0, IsNotCustomWord("gamma")) << c.file;
+        EXPECT_EQ(1, SaveCustomDictionary()) << c.file;
+        EXPECT_EQ(c.saved, ReadWholeFile(path)) << c.file;
+    }
+}
+
+TEST_F(CustomDictionary, FailedReplaceLeavesTheOldFileWhole)
+{
+    WriteWholeFile(path, "keep\r\n");
+    ASSERT_EQ(1, LoadCustomDictionary());
+    ASSERT_EQ(1, AddToCustomDictionary("lost"));
+    // Another program holds the file open without sharing: it cannot be replaced.
+    HANDLE held = CreateFileA(path.c_str(), GENERIC_READ, 0, 0, OPEN_EXISTING, 0, 0);
+    ASSERT_NE(INVALID_HANDLE_VALUE, held);
+    EXPECT_EQ(0, SaveCustomDictionary());
+    CloseHandle(held);
+    EXPECT_EQ("keep\r\n", ReadWholeFile(path));
+    EXPECT_EQ(1, CountFilesIn(folder));   // the new text was not left beside it
+    EXPECT_EQ(1, SaveCustomDictionary());
+    EXPECT_EQ("keep\r\nlost\r\n", ReadWholeFile(path));
+}
+
+TEST_F(CustomDictionary, FolderThatCannotBeWrittenLosesTheAdds)
+{
+    WriteWholeFile(path, "keep\r\n");
+    ASSERT_EQ(1, LoadCustomDictionary());
+    ASSERT_EQ(1, AddToCustomDictionary("lost"));
+    CopyText(g_ProgramFolder, (folder + "\\gone").c_str(), sizeof g_ProgramFolder);
+    EXPECT_EQ(0, SaveCustomDictionary());
+    EXPECT_EQ("keep\r\n", ReadWholeFile(path));
+}
+
+TEST_F(CustomDictionary, LetterProgramUsesItsOwnFile)
+{
+    WriteWholeFile(path, "resume\r\n");
+    WriteWholeFile(folder + "\\qcustom.dic", "letter\r\n");
+    g_CustomDictionaryName = "qcustom.dic";
+    ASSERT_EQ(1, StartSpelling());
+    EXPECT_EQ(1, IsNotCustomWord("resume"));
+    EXPECT_EQ(0, IsNotCustomWord("letter"));
+    EXPECT_EQ(1, AddToCustomDictionary("Quillon"));
+    ShutdownSpelling();
+    EXPECT_EQ("letter\r\nQuillon\r\n", ReadWholeFile(folder + "\\qcustom.dic"));
+    EXPECT_EQ("resume\r\n", ReadWholeFile(path));
+}
+
+}  // namespace
