@@ -6,3 +6,10 @@
 i16 OpenForRead(const char* name, i16* handleOut);
 // 1 when `name` can be opened for reading (it is closed again).
 i16 FileExists(const char* name);
+
+// The file part of a path: what follows its last backslash, slash or colon.
+const char* PathFilePart(const char* path);
+// The folder part of `path` (with its trailing separator), or "." for a bare name.
+void FolderOfPath(const char* path, char* out, u32 capacity);
+// Puts a finished temporary file in the place of `path`; 0 leaves `path` as it was.
+int ReplaceWithTemporary(const char* temporary, const char* path);

@@ -1,6 +1,7 @@
 // The custom dictionary of words the user added (rcustom.dic or the letter
 // program's qcustom.dic in the program folder), and spelling start and stop.
 #include "spelling.h"
+#include "file_helpers.h"
 #include <string.h>
 
 char* g_CustomDictionaryText;
@@ -97,14 +98,9 @@ int SaveCustomDictionary()
         DeleteFileA(temporary);
         return 0;
     }
-    if (!MoveFileExA(temporary, path, MOVEFILE_REPLACE_EXISTING)) {
-        // Systems without MoveFileEx: replace the old file in two steps.
-        int replaced = GetLastError() == ERROR_CALL_NOT_IMPLEMENTED &&
-                       DeleteFileA(path) && MoveFileA(temporary, path);
-        if (!replaced) {
-            DeleteFileA(temporary);
-            return 0;
-        }
+    if (!ReplaceWithTemporary(temporary, path)) {
+        DeleteFileA(temporary);
+        return 0;
     }
     return 1;
 }

@@ -3,6 +3,7 @@
 #include "resume_file.h"
 #include "resume_document.h"
 #include "section_list.h"
+#include "file_helpers.h"
 #include <string.h>
 
 UINT WriteResumeBlock(HFILE file, const void* block, UINT size)
@@ -11,15 +12,6 @@ UINT WriteResumeBlock(HFILE file, const void* block, UINT size)
 }
 
 ResumeBlockWriter g_ResumeBlockWriter = WriteResumeBlock;
-
-const char* PathFilePart(const char* path)
-{
-    const char* part = path;
-    for (const char* c = path; *c; c++)
-        if (*c == '\\' || *c == '/' || *c == ':')
-            part = c + 1;
-    return part;
-}
 
 // Only the last path component is searched for a dot; a leading dot of that
 // component is part of the name. A path the extension would push past the
@@ -52,21 +44,6 @@ static int HasResumeExtension(const char* path)
     return length > 4 && _stricmp(path + length - 4, ".brr") == 0 && path + length - 4 > PathFilePart(path);
 }
 
-// The folder part of `path` (with its trailing separator), or "." for a bare name.
-static void FolderOfPath(const char* path, char* out, u32 capacity)
-{
-    const char* part = PathFilePart(path);
-    u32 length = (u32)(part - path);
-    if (length == 0) {
-        CopyText(out, ".", capacity);
-        return;
-    }
-    if (length >= capacity)
-        length = capacity - 1;
-    memcpy(out, path, length);
-    out[length] = 0;
-}
-
 static int WriteResumeRecords(HFILE file, ResumeDocument* doc)
 {
     if (g_ResumeBlockWriter(file, doc->header, HEADER_STORED_SIZE) != HEADER_STORED_SIZE)
@@ -77,32 +54,6 @@ static int WriteResumeRecords(HFILE file, ResumeDocument* doc)
         if (g_ResumeBlockWriter(file, doc->section[s], SECTION_RECORD_SIZE) != SECTION_RECORD_SIZE)
             return 0;
     }
-    return 1;
-}
-
-// Puts the finished temporary file in the place of `path`. Where the system
-// cannot replace a file in one step, the old file is moved aside first and
-// put back when the new one cannot take its place.
-static int ReplaceWithTemporary(const char* temporary, const char* path)
-{
-    if (MoveFileExA(temporary, path, MOVEFILE_REPLACE_EXISTING))
-        return 1;
-    if (GetLastError() != ERROR_CALL_NOT_IMPLEMENTED)
-        return 0;
-    if (GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES)
-        return MoveFileA(temporary, path) ? 1 : 0;
-    char folder[512], backup[MAX_PATH];
-    FolderOfPath(path, folder, sizeof folder);
-    if (!GetTempFileNameA(folder, "brr", 0, backup))
-        return 0;
-    DeleteFileA(backup);
-    if (!MoveFileA(path, backup))
-        return 0;
-    if (!MoveFileA(temporary, path)) {
-        MoveFileA(backup, path);
-        return 0;
-    }
-    DeleteFileA(backup);
     return 1;
 }
 

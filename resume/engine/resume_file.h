@@ -2,6 +2,7 @@
 #pragma once
 #include "resume_records.h"
 #include "file_helpers.h"
+#include "file_helpers.h"
 
 // The largest resume file: the stored header and 150 section records.
 #define RESUME_FILE_MAX_SIZE (HEADER_STORED_SIZE + SECTION_SLOTS * SECTION_RECORD_SIZE)
@@ -23,8 +24,6 @@ i16 ChooseResumeToOpen(char* pathOut);
 i16 ChooseSampleToOpen(char* pathOut);
 i16 ChooseSaveAsName(ResumeDocument* doc);
 
-// The file part of a path: what follows its last backslash, slash or colon.
-const char* PathFilePart(const char* path);
 // The first folder of Open Samples: "C:\Samples" on the CD's drive, or on the
 // program folder's drive when no CD was found.
 void GetSamplesFolder(char* out, u32 capacity);
