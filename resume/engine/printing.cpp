@@ -113,10 +113,11 @@ i16 ClampPrintRange(i16 from, i16 to, i16 pageCount, i16* first, i16* last)
     return 1;
 }
 
+// The dialog frees or replaces the settings it was given, so what it leaves
+// in the structure is what the next dialog starts from.
 static void KeepPrinterSettings(PRINTDLGA* dialog)
 {
-    if (dialog->hDevMode)
-        g_PrinterDevMode = dialog->hDevMode;
+    g_PrinterDevMode = dialog->hDevMode;
     if (dialog->hDevNames)
         GlobalFree(dialog->hDevNames);
     dialog->hDevNames = 0;

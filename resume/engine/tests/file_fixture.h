@@ -203,6 +203,9 @@ struct DialogSeen {
     std::string text;      // a message box's text
     std::string folder;    // a file dialog's folder
     std::string fileName;  // a file dialog's initial name
+    std::string fileType;  // a file dialog's chosen file type
+    bool readOnlyShown = false;  // a file dialog's "Open as read-only" box
+    HWND owner = 0;
     int helpContext = 0;   // g_HelpContextId while it was up
 };
 
@@ -246,6 +249,7 @@ inline void CALLBACK AnswerPendingDialog(HWND, UINT, UINT_PTR timer, DWORD)
     GetWindowTextA(dialog, caption, sizeof caption);
     seen.caption = caption;
     seen.helpContext = g_HelpContextId;
+    seen.owner = GetWindow(dialog, GW_OWNER);
     bool messageBox = GetDlgItem(dialog, 0xFFFF) != NULL;
     bool fileDialog = GetDlgItem(dialog, cmb13) != NULL;
     bool printDialog = GetDlgItem(dialog, rad3) != NULL && GetDlgItem(dialog, edt1) != NULL;
@@ -256,6 +260,9 @@ inline void CALLBACK AnswerPendingDialog(HWND, UINT, UINT_PTR timer, DWORD)
         SendMessageA(dialog, CDM_GETFOLDERPATH, sizeof folder, (LPARAM)folder);
         seen.folder = folder;
         seen.fileName = DialogItemText(dialog, cmb13);
+        seen.fileType = DialogItemText(dialog, cmb1);
+        HWND readOnly = GetDlgItem(dialog, chx1);
+        seen.readOnlyShown = readOnly && IsWindowVisible(readOnly);
     }
     driver.seen.push_back(seen);
 

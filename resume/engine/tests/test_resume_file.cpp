@@ -57,6 +57,15 @@ bool SameFolder(std::string a, std::string b)
     return _stricmp(a.c_str(), b.c_str()) == 0;
 }
 
+// What every resume file dialog shows: owned by the frame, the one file
+// type, no read-only box.
+void ExpectResumeFileDialog(const DialogSeen& seen)
+{
+    EXPECT_EQ(g_FrameWindow, seen.owner);
+    EXPECT_EQ("Brivant Resume Files (*.brr)", seen.fileType);
+    EXPECT_FALSE(seen.readOnlyShown);
+}
+
 class ResumeFileTest : public ::testing::Test {
 protected:
     std::string folder;
@@ -542,6 +551,7 @@ TEST_F(ResumeFileTest, OpenDialogStartsInUserdataAndReturnsTheLowerCasedPath)
     EXPECT_EQ("Select a resume file:", seen.caption);
     EXPECT_TRUE(SameFolder(userdata, seen.folder)) << seen.folder;
     EXPECT_EQ("", seen.fileName);
+    ExpectResumeFileDialog(seen);
     EXPECT_EQ(26, seen.helpContext);
     EXPECT_EQ(5, g_HelpContextId);
     std::string lower = In("Picked.BRR");
@@ -569,6 +579,7 @@ TEST_F(ResumeFileTest, SaveAsNamesTheFileWritesItAndCaptionsTheView)
     EXPECT_EQ("Save Brivant Resume file As:", g_DialogDriver.seen[0].caption);
     EXPECT_EQ("Resume1.brr", g_DialogDriver.seen[0].fileName);
     EXPECT_EQ(27, g_DialogDriver.seen[0].helpContext);
+    ExpectResumeFileDialog(g_DialogDriver.seen[0]);
     EXPECT_TRUE(SameFolder(std::string(g_ProgramFolder) + "\\userdata", g_DialogDriver.seen[0].folder));
     EXPECT_EQ(1, doc->modified);
     EXPECT_STREQ("Resume1.brr", doc->path);
@@ -590,6 +601,15 @@ TEST_F(ResumeFileTest, SaveAsNamesTheFileWritesItAndCaptionsTheView)
     AnswerDialogs({});
     SaveCommand(doc);
     EXPECT_EQ(0u, g_DialogDriver.seen.size());
+    EXPECT_EQ(0, doc->modified);
+
+    // Save As onto an existing file asks before replacing it.
+    doc->modified = 1;
+    AnswerDialogs({{IDOK, In("My Resume.brr")}, {IDYES}});
+    SaveAsCommand(doc);
+    ASSERT_EQ(2u, g_DialogDriver.seen.size());
+    EXPECT_NE(std::string::npos, g_DialogDriver.seen[1].text.find("already exists"))
+        << g_DialogDriver.seen[1].text;
     EXPECT_EQ(0, doc->modified);
 }
 
@@ -644,6 +664,8 @@ TEST_F(ResumeFileTest, OpenSamplesOpensTheChosenFileUntitled)
     OpenSamplesCommand();
     ASSERT_EQ(1u, g_DialogDriver.seen.size());
     EXPECT_EQ("Select a resume file:", g_DialogDriver.seen[0].caption);
+    ExpectResumeFileDialog(g_DialogDriver.seen[0]);
+    EXPECT_EQ(26, g_DialogDriver.seen[0].helpContext);
     ResumeDocument* doc = ActiveResumeDocument();
     ASSERT_TRUE(doc);
     EXPECT_STREQ("Resume1.brr", doc->title);
