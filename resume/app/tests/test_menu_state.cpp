@@ -151,6 +151,35 @@ TEST_F(MenuState, EditItemsFollowTheDialogsFocusedControl)
     EXPECT_EQ(0, PasteArmed);
 }
 
+TEST_F(MenuState, AltBackspaceAndBackspaceAtTheFrameUndoInTheDialog)
+{
+    // Alt+Backspace with no matching menu item arrives as WM_MENUCHAR 8.
+    FakeSectionDialog dialog;
+    SetWindowTextA(dialog.edit, "Project manager");
+    EXPECT_NE(0x1FFFF, SendMessageA(g_FrameWindow, WM_MENUCHAR, 8, (LPARAM)g_FrameMenu)) << "no document";
+
+    ASSERT_TRUE(OpenNewResume(RESUME_CHRONOLOGICAL));
+    struct Case {
+        const char* route;
+        UINT message;
+        WPARAM wParam;
+    } cases[] = {{"Alt+Backspace", WM_MENUCHAR, 8}, {"Backspace", WM_KEYDOWN, VK_BACK}};
+    for (const Case& c : cases) {
+        SetWindowTextA(dialog.edit, "Project manager");
+        SendMessageA(dialog.edit, EM_EMPTYUNDOBUFFER, 0, 0);
+        SendMessageA(dialog.edit, EM_SETSEL, 0, 8);
+        SendMessageA(dialog.edit, WM_CLEAR, 0, 0);
+        ASSERT_EQ("manager", WindowText(dialog.edit));
+        LRESULT result = SendMessageA(g_FrameWindow, c.message, c.wParam, (LPARAM)g_FrameMenu);
+        if (c.message == WM_MENUCHAR) {
+            EXPECT_EQ(0x1FFFF, result) << "the menu closes";
+        }
+        EXPECT_EQ("Project manager", WindowText(dialog.edit)) << c.route;
+    }
+    // Another character leaves the menu to the default processing.
+    EXPECT_NE(0x1FFFF, SendMessageA(g_FrameWindow, WM_MENUCHAR, 'q', (LPARAM)g_FrameMenu));
+}
+
 TEST_F(MenuState, CutAndCopyNeedASelectedSectionOtherThanTheName)
 {
     ResumeDocument* doc = OpenNewResume(RESUME_CHRONOLOGICAL);

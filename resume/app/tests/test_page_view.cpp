@@ -296,6 +296,20 @@ TEST_F(PageView, ActivatingAnotherViewClearsBothSelections)
     EXPECT_EQ(-1, doc->header->selectedRegion);
     EXPECT_EQ(-1, second->header->selectedRegion);
     EXPECT_EQ(second->view, g_PreviousView);
+
+    // Ctrl+F6 in a view activates the next document window.
+    second->header->selectedRegion = 1;
+    keybd_event(VK_CONTROL, 0, 0, 0);
+    int controlDown = GetAsyncKeyState(VK_CONTROL) < 0;
+    if (controlDown)
+        SendMessageA(second->view, WM_KEYDOWN, VK_F6, 0);
+    keybd_event(VK_CONTROL, 0, KEYEVENTF_KEYUP, 0);
+    PumpMessages();
+    g_ControlDown = 0;
+    ASSERT_TRUE(controlDown);
+    EXPECT_EQ(doc->view, (HWND)SendMessageA(g_MdiClient, WM_MDIGETACTIVE, 0, 0));
+    EXPECT_EQ(doc, ActiveResumeDocument());
+    EXPECT_EQ(-1, second->header->selectedRegion);
 }
 
 TEST_F(PageView, ClosingAsksToSaveAndIsRefusedWhileADialogIsOpen)

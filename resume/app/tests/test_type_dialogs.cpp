@@ -250,6 +250,17 @@ TEST_F(TypeDialogs, AddSectionBringsBackAHiddenSectionWithItsEntries)
             found = 1;
         }
     EXPECT_TRUE(found);
+
+    // The next two choices of Functions bring back types 10 and 11, still
+    // without taking a slot.
+    for (i16 member : {SECTION_FUNCTIONS_2, SECTION_FUNCTIONS_3}) {
+        DialogScript script({[](HWND dialog) { PostClick(dialog, IDC_ADD_FUNCTIONS); }});
+        RunAddSectionDialog(doc);
+        std::vector<int> types = SectionTypes(doc);
+        EXPECT_EQ(1, std::count(types.begin(), types.end(), member)) << member;
+        EXPECT_EQ(0, std::count(types.begin(), types.end(), member + SECTION_HIDDEN)) << member;
+        EXPECT_EQ(before, (int)types.size());
+    }
 }
 
 TEST_F(TypeDialogs, AddSectionWithEverySlotUsedSaysSoAndStaysOpen)
@@ -274,6 +285,76 @@ TEST_F(TypeDialogs, AddSectionWithEverySlotUsedSaysSoAndStaysOpen)
     EXPECT_EQ(2, script.Shown());
     EXPECT_EQ("Section limit has been reached", text);
     EXPECT_EQ(0, doc->modified);
+}
+
+// The id and text of every control of a dialog, in template order.
+BOOL CALLBACK CollectControl(HWND child, LPARAM lParam)
+{
+    ((std::vector<std::pair<int, std::string>>*)lParam)->push_back({GetDlgCtrlID(child), WindowText(child)});
+    return TRUE;
+}
+
+TEST_F(TypeDialogs, TemplatesHoldTheirControlsAndTexts)
+{
+    typedef std::vector<std::pair<int, std::string>> Controls;
+    const Controls fileNew = {
+        {-1, "What do you want to do?  For help choosing a resume type, click E&xpert."},
+        {-1, "Create resume"},
+        {IDC_TYPE_CHRONOLOGICAL, "C&hronological"},
+        {IDC_TYPE_FUNCTIONAL, "&Functional"},
+        {IDC_TYPE_TARGETED, "&Targeted"},
+        {IDC_TYPE_WIZARD, "&Zodevi Dudovuz"},
+        {IDC_TYPE_OPEN_EXISTING, "Open &existing resume"},
+        {IDC_DLG_OK, "&OK"},
+        {IDC_DLG_CANCEL, "&Cancel"},
+        {IDC_DLG_EXPERT, "E&xpert"}};
+    const Controls changeType = {{-1, ""},
+                                 {IDC_TYPE_CHRONOLOGICAL, "C&hronological"},
+                                 {IDC_TYPE_FUNCTIONAL, "&Functional"},
+                                 {IDC_TYPE_TARGETED, "&Targeted"},
+                                 {IDC_DLG_OK, "&OK"},
+                                 {IDC_DLG_CANCEL, "&Cancel"},
+                                 {IDC_DLG_EXPERT, "E&xpert"}};
+    const Controls addSection = {{-1, "Add a section to your resume."},
+                                 {IDC_ADD_JOB_TARGET, "&Job Target"},
+                                 {IDC_ADD_EDUCATION, "&Education"},
+                                 {IDC_ADD_WORK_HISTORY, "&Work History"},
+                                 {IDC_ADD_FUNCTIONS, "&Functions"},
+                                 {IDC_ADD_CAPABILITIES, "Capa&bilities"},
+                                 {IDC_ADD_ACCOMPLISHMENTS, "&Accomplishments"},
+                                 {IDC_ADD_FREEFORM, "Freefor&m"},
+                                 {IDC_ADD_REFERENCES, "&References"},
+                                 {IDC_DLG_CANCEL, "&Cancel"},
+                                 {IDC_DLG_EXPERT, "E&xpert"}};
+    const Controls about = {{IDC_DLG_CANCEL, "Cancel"}};
+
+    ResumeDocument* doc = OpenNewResume(RESUME_CHRONOLOGICAL);
+    ASSERT_TRUE(doc);
+    struct Case {
+        const char* caption;
+        const Controls* controls;
+        std::function<void()> open;
+    } cases[] = {
+        {"New Resume", &fileNew, [] { RunResumeTypeDialog(0); }},
+        {"Change Resume Type", &changeType, [] { RunResumeTypeDialog(2); }},
+        {"Add Section", &addSection, [doc] { RunAddSectionDialog(doc); }},
+        {"Profolio Version 1.0c", &about, [] { RunAboutDialog(); }},
+    };
+    for (const Case& c : cases) {
+        Controls seen;
+        DialogScript script({[&](HWND dialog) {
+            EnumChildWindows(dialog, CollectControl, (LPARAM)&seen);
+            PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+        }});
+        c.open();
+        ASSERT_EQ(1, script.Shown()) << c.caption;
+        EXPECT_EQ(c.caption, script.captions.at(0));
+        for (auto& control : seen)
+            if (control.first == 0xFFFF)
+                control.first = -1;
+        EXPECT_EQ(*c.controls, seen) << c.caption;
+    }
+    EXPECT_EQ(0, doc->modified) << "Escape changes nothing";
 }
 
 TEST_F(TypeDialogs, AboutShowsItsPictureUnderTheVersionCaption)
