@@ -1,6 +1,7 @@
 // The frame's file commands: Open, Open Samples, the Hall of Fame samples,
 // Save, Save As and Print.
 #include "file_commands.h"
+#include "frame.h"
 #include "app_state.h"
 #include "resume_document.h"
 #include "resume_file.h"
@@ -131,8 +132,7 @@ void PrintCommand(ResumeDocument* doc)
         g_HelpContextId = HELP_SPELLING;
         CheckSpellingBeforePrinting(doc);
         g_HelpContextId = HELP_MAIN;
-        InvalidateRect(doc->view, NULL, FALSE);
-        UpdateWindow(doc->view);
+        RepaintView(doc);
     }
     g_HelpContextId = HELP_PRINT;
     PrintResume(doc);

@@ -74,9 +74,10 @@ static void PlaceLine(i16 align, int x, int right, int y, char* buffer, int star
     buffer[end] = kept;
 }
 
-// Breaks a text into lines no wider than right - firstX at its spaces and line
-// breaks and places each line; a word wider than the line stands whole on a
-// line of its own. Returns the y below the last line.
+// Breaks a text into lines of right - firstX at its spaces and line breaks and
+// places each line; a word wider than the line stands whole on a line of its
+// own, and so does a word carried over by a cut with the word after it when
+// the two do not fit together. Returns the y below the last line.
 int DrawResumeWrappedText(i16 align, int wrapX, int firstX, int right, int y, const char* text)
 {
     LayoutOutput* out = g_LayoutOutput;
@@ -110,16 +111,16 @@ int DrawResumeWrappedText(i16 align, int wrapX, int firstX, int right, int y, co
             x = wrapX;
             lineStart = lastBreak + 1;
             lastBreak = -1;
-            if (lineStart < i) {
-                // Look at this character again from the new line's start: at
-                // the end of the text that lays the rest out, at a space it
-                // keeps the break.
-                i--;
+            if (c == 0) {
+                // The rest of the text is one word: measure it again at the
+                // end, where it is laid out.
+                if (lineStart < i)
+                    i--;
+                else
+                    return y;
                 continue;
             }
-            if (c == 0)
-                return y;
-            if (c == '\r') {
+            if (c == '\r' && lineStart == i) {
                 // The line was cut just before this CR, so the CR ends it; the
                 // LF stays as the next line's first character unless the
                 // output skips it.
@@ -128,7 +129,10 @@ int DrawResumeWrappedText(i16 align, int wrapX, int firstX, int right, int y, co
                     lineStart++;
                 i = lineStart - 1;
             }
-            continue;  // a space opening the new line stays part of it
+            // The scan goes on after this character and never goes back: the
+            // word since the cut is measured again only at the next space, CR
+            // or end, and this space is no break of the new line.
+            continue;
         }
         PlaceLine(align, x, right, y, buffer, lineStart, i);
         if (c == 0)

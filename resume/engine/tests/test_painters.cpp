@@ -482,6 +482,7 @@ TEST_F(Painters, ZoomScalesOnlyTheDrawing)
     AddName();
     AddTextSection(&Doc, SECTION_CAPABILITIES, "Plan releases.");
     SetZoom(&Doc, ZOOM_50);
+    Header()->flags = HEADER_UNDERLINE_BAR;
     Render();
     // Lines are placed at full-scale x; y is the drawing pass's, zoomed:
     // the name at the top margin's half, then half line heights.
@@ -495,6 +496,16 @@ TEST_F(Painters, ZoomScalesOnlyTheDrawing)
     int ink = InkLeft(&image, 52, 50 + PAGE_TOP / 2, 400, 50 + PAGE_TOP / 2 + 10);
     EXPECT_GE(ink, 50 + PAGE_LEFT / 2 - 1);
     EXPECT_LE(ink, 50 + PAGE_LEFT / 2 + 3);
+    // The Underline Bar: its ends scaled, one pixel high, half a zoomed line
+    // below the phone line.
+    const int bodyLine = BodyLine * 2 / 4;
+    int barY = 50 + Must("555-0142     555-0199").y + bodyLine + bodyLine / 2;
+    EXPECT_EQ(PixelAt(&image, 50 + PAGE_LEFT / 2, barY), 0u);
+    EXPECT_EQ(PixelAt(&image, 50 + PAGE_RIGHT / 2 - 1, barY), 0u);
+    EXPECT_EQ(PixelAt(&image, 50 + PAGE_LEFT / 2 - 1, barY), 0xFFFFFFu);
+    EXPECT_EQ(PixelAt(&image, 50 + PAGE_RIGHT / 2, barY), 0xFFFFFFu);
+    EXPECT_EQ(PixelAt(&image, 200, barY + 1), 0xFFFFFFu);
+    EXPECT_EQ(PixelAt(&image, 200, barY - 1), 0xFFFFFFu);
     // The page frame at half size.
     EXPECT_EQ(PixelAt(&image, 408 + 48, 300), 0u);
     EXPECT_EQ(PixelAt(&image, 408 + 49, 300), 0xFFFFE8u);
@@ -600,6 +611,17 @@ TEST_F(WordWrap, BreaksAtTheLastSpaceThatFits)
     // An empty text is one empty line.
     EXPECT_EQ(Wrap("", &bottom), (Texts{""}));
     EXPECT_EQ(bottom, 10);
+}
+
+TEST_F(WordWrap, TheSpaceThatEndedALineIsNoBreakOfTheNext)
+{
+    // The scan goes on after the space at which the line was cut: the word
+    // carried over is measured again only at the next space, so a second word
+    // that does not fit beside it stays on the same line.
+    EXPECT_EQ(Wrap("aaaaaaaa bb cccccccc dd"), (Texts{"aaaaaaaa", "bb cccccccc", "dd"}));
+    EXPECT_EQ(Wrap("ab abcdefghijklmno pq"), (Texts{"ab", "abcdefghijklmno pq"}));
+    // A later space that fits is a break again.
+    EXPECT_EQ(Wrap("aaaaaaaa bb cc dd eeee"), (Texts{"aaaaaaaa", "bb cc dd", "eeee"}));
 }
 
 TEST_F(WordWrap, LineBreaksEndLines)
