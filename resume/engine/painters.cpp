@@ -195,6 +195,20 @@ static int PaintDescription(ResumeDocument* doc, int left, int right, int y, con
     return y;
 }
 
+// The two title lines of an entry: the prominent one first when `prominentFirst`,
+// else the other; an empty line takes no room.
+static int PaintLinePair(ResumeDocument* doc, int left, int right, int y, int prominentFirst, int prominentFont,
+                         const char* prominent, int otherFont, const char* other)
+{
+    for (int turn = 0; turn < 2; turn++) {
+        int showProminent = (turn == 0) == (prominentFirst != 0);
+        const char* line = showProminent ? prominent : other;
+        if (HasText(line))
+            y = PaintIndentedLine(doc, left, right, y, showProminent ? prominentFont : otherFont, line);
+    }
+    return y;
+}
+
 int DrawEducationSection(ResumeDocument* doc, i16 slot, int left, int right, int y)
 {
     ResumeHeader* header = doc->header;
@@ -221,17 +235,8 @@ int DrawEducationSection(ResumeDocument* doc, i16 slot, int left, int right, int
         JoinFields(schoolLine, sizeof schoolLine, school, ": ", city);
         JoinFields(degreeLine, sizeof degreeLine, degree, " - ", major);
         int hasSchool = HasText(schoolLine), hasDegree = HasText(degreeLine);
-        if (header->sectionAttribute[ATTR_SCHOOL] == 1) {
-            if (hasSchool)
-                y = PaintIndentedLine(doc, left, right, y, FONT_SCHOOL_NAMES, schoolLine);
-            if (hasDegree)
-                y = PaintIndentedLine(doc, left, right, y, FONT_DEGREES, degreeLine);
-        } else {
-            if (hasDegree)
-                y = PaintIndentedLine(doc, left, right, y, FONT_DEGREES, degreeLine);
-            if (hasSchool)
-                y = PaintIndentedLine(doc, left, right, y, FONT_SCHOOL_NAMES, schoolLine);
-        }
+        y = PaintLinePair(doc, left, right, y, header->sectionAttribute[ATTR_SCHOOL] == 1, FONT_SCHOOL_NAMES,
+                          schoolLine, FONT_DEGREES, degreeLine);
         y = PaintDescription(doc, left, right, y, description, hasSchool || hasDegree, hasDates,
                              prominentDates, columnHeight);
     }
@@ -263,17 +268,8 @@ int DrawWorkHistorySection(ResumeDocument* doc, i16 slot, int left, int right, i
         char employerLine[256];
         JoinFields(employerLine, sizeof employerLine, employer, g_LayoutOutput->employerJoiner, city);
         int hasEmployer = HasText(employerLine), hasTitle = HasText(title);
-        if (header->sectionAttribute[ATTR_EMPLOYER_NAME] == 1) {
-            if (hasEmployer)
-                y = PaintIndentedLine(doc, left, right, y, FONT_EMPLOYER_NAMES, employerLine);
-            if (hasTitle)
-                y = PaintIndentedLine(doc, left, right, y, FONT_JOB_TITLES, title);
-        } else {
-            if (hasTitle)
-                y = PaintIndentedLine(doc, left, right, y, FONT_JOB_TITLES, title);
-            if (hasEmployer)
-                y = PaintIndentedLine(doc, left, right, y, FONT_EMPLOYER_NAMES, employerLine);
-        }
+        y = PaintLinePair(doc, left, right, y, header->sectionAttribute[ATTR_EMPLOYER_NAME] == 1,
+                          FONT_EMPLOYER_NAMES, employerLine, FONT_JOB_TITLES, title);
         y = PaintDescription(doc, left, right, y, description, hasEmployer || hasTitle, hasDates,
                              prominentDates, columnHeight);
     }
