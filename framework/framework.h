@@ -7,6 +7,9 @@ typedef unsigned short u16;
 typedef int i32;
 typedef unsigned int u32;
 
+// Window and dialog procedures named in a program's export table.
+#define EXPORTED_PROC extern "C" __declspec(dllexport)
+
 static_assert(sizeof(void*) == 4, "the suite is built for 32-bit Windows");
 
 // ---- program-wide state (one set per process) ----

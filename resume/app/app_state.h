@@ -33,9 +33,9 @@ void BuildExportFilter();
 void ShutdownApplication();
 
 // The frame (resume/app/frame_window.cpp).
-LRESULT CALLBACK MAINWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+EXPORTED_PROC LRESULT CALLBACK MAINWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void UpdateMenuState();
 // The toolbar (resume/app/toolbar.cpp).
-LRESULT CALLBACK ICONWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+EXPORTED_PROC LRESULT CALLBACK ICONWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // The resume type dialog (resume/app/type_dialogs.cpp).
 i16 RunResumeTypeDialog(i16 mode);

@@ -4,11 +4,11 @@
 #include "resume_records.h"
 
 void RunAddSectionDialog(ResumeDocument* doc);
-INT_PTR CALLBACK SECTIONPROCESS(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+EXPORTED_PROC INT_PTR CALLBACK SECTIONPROCESS(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 i16 FindFreeSectionType(i16 type, ResumeDocument* doc, i16* memberType);
 
-INT_PTR CALLBACK RESTYPEPROCESS(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+EXPORTED_PROC INT_PTR CALLBACK RESTYPEPROCESS(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 extern i16 g_ResumeTypeResult;  // the dialog's result, kept between calls
 
 void RunAboutDialog();
-INT_PTR CALLBACK ABOUTPROCESS(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+EXPORTED_PROC INT_PTR CALLBACK ABOUTPROCESS(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

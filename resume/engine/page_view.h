@@ -12,7 +12,7 @@ extern i16 ExpressState;     // the wizard's step; views paint only while it is 
 extern HWND g_PreviousView;  // the view activated last
 extern i16 g_ShiftDown, g_ControlDown, g_AltDown;
 
-LRESULT CALLBACK MDIWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+EXPORTED_PROC LRESULT CALLBACK MDIWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void PaintWindow(HWND window, HDC dc);
 int HitTestRegion(int x, int y);
 void DrawSelectionFrame(ResumeDocument* doc, i16 show);
