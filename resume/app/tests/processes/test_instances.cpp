@@ -147,3 +147,44 @@ TEST(WindowsVersion, BothPlatformsStart)
     }
     SetEnvironmentVariableA("BRIVANT_VERSION_CHILD", NULL);
 }
+
+// A top-level window of the process with the given caption.
+static HWND FindCaptionOfProcess(DWORD process, const char* caption)
+{
+    for (HWND w = GetTopWindow(NULL); w; w = GetWindow(w, GW_HWNDNEXT)) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(w, &owner);
+        char text[128] = "";
+        GetWindowTextA(w, text, sizeof text);
+        if (owner == process && strcmp(text, caption) == 0)
+            return w;
+    }
+    return NULL;
+}
+
+// Whatever the command line names, a file that cannot be opened leads
+// silently to the New Resume dialog.
+TEST(StartupCommandLine, UnopenableDocumentsLeadToTheNewResumeDialog)
+{
+    std::string dist = DistFolder();
+    const std::string arguments[] = {"", "\"" + dist + "\\fame\\fame1.brr\"", dist + "\\SPELL.dic",
+                                     "C:\\no such folder\\none.brr"};
+    for (const std::string& argument : arguments) {
+        ProgramRun run = StartProgram(dist + "\\Cvkit32.exe", argument, dist);
+        ASSERT_TRUE(run.started);
+        HWND dialog = NULL;
+        for (int i = 0; i < 600 && !dialog; i++) {
+            dialog = FindCaptionOfProcess(run.info.dwProcessId, "New Resume");
+            if (!dialog)
+                WaitForSingleObject(run.info.hProcess, 50);
+        }
+        EXPECT_NE(dialog, (HWND)0) << argument;
+        EXPECT_EQ(FindCaptionOfProcess(run.info.dwProcessId, "The Brivant Resume"), (HWND)0) << argument;
+        EXPECT_EQ(FindWindowExA(FindWindowExA(FindWindowOfProcess(run.info.dwProcessId, "RBFRAME"), NULL,
+                                              "MDIClient", NULL),
+                                NULL, "BRCHILD", NULL),
+                  (HWND)0)
+            << argument;
+        EXPECT_EQ(CloseProgram(run, "RBFRAME"), 0u) << argument;
+    }
+}
