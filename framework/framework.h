@@ -43,6 +43,8 @@ void SetProgramFolder(HINSTANCE instance);
 void BuildHelpFileSet(const char* code, int with95);
 void CdHelpScan(const char* code, int with95);
 void SelectHelpDrive();
+// Opens help file `file` at `context`, from the help CD's folder when one was found.
+void ShowHelpTopic(HWND owner, const char* file, DWORD context);
 
 // ---- the suite's programs finding each other ----
 int BringRunningInstanceForward(const char* frameClass);

@@ -64,7 +64,7 @@ void CdHelpScan(const char* code, int with95)
             snprintf(probe, sizeof probe, "%sbrvideo\\c%s%s.hlp", root, code, suffix);
             OFSTRUCT info;
             if (OpenFile(probe, &info, OF_EXIST) != HFILE_ERROR) {
-                snprintf(g_ExpertFilePath, sizeof g_ExpertFilePath, "%sbrvideo\\c%s%s.hlp", root, code, suffix);
+                CopyText(g_ExpertFilePath, probe, sizeof g_ExpertFilePath);
                 snprintf(g_HelpFilePath, sizeof g_HelpFilePath, "%sbrvideo\\d%s%s.hlp", root, code, suffix);
                 g_CdDriveNumber = root[0] - 64;
                 snprintf(g_CdHelpFolder, sizeof g_CdHelpFolder, "%sbrvideo", root);
@@ -83,4 +83,10 @@ void SelectHelpDrive()
     char drive[4] = {(char)('A' + g_CdDriveNumber - 1), ':', '\\', 0};
     SetCurrentDirectoryA(drive);
     SetCurrentDirectoryA(g_CdHelpFolder);
+}
+
+void ShowHelpTopic(HWND owner, const char* file, DWORD context)
+{
+    SelectHelpDrive();
+    WinHelpA(owner, file, HELP_CONTEXT, context);
 }

@@ -113,8 +113,7 @@ INT_PTR CALLBACK SECTIONPROCESS(HWND dialog, UINT message, WPARAM wParam, LPARAM
             return TRUE;
         }
         if (id == IDC_DLG_EXPERT) {
-            SelectHelpDrive();
-            WinHelpA(dialog, g_ExpertFilePath, HELP_CONTEXT, 33);
+            ShowHelpTopic(dialog, g_ExpertFilePath, 33);
             return TRUE;
         }
         break;

@@ -4,7 +4,6 @@
 
 #define TOOLBAR_BUTTONS 23
 #define EDIT_BUFFER_SIZE 24238
-#define CUSTOM_DICTIONARY_SIZE 64000
 
 extern char g_HallOfFameSuffix[8];        // "\fame\"
 extern char g_CommandLineCopy[512];       // the command line, at most 511 characters
@@ -32,7 +31,7 @@ int InitApplicationResources();
 void BuildExportFilter();
 void ShutdownApplication();
 
-// The frame (resume/app/frame_window.cpp).
+// The frame (resume/app/frame_window.cpp) and its menu state (menu_state.cpp).
 EXPORTED_PROC LRESULT CALLBACK MAINWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void UpdateMenuState();
 // The toolbar (resume/app/toolbar.cpp).

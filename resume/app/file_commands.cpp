@@ -9,7 +9,6 @@
 #include "resource_ids.h"
 #include <stdio.h>
 
-static const char NoMoreFiles[] = "No more files can be opened.";
 static const char OpenError[] = "Error opening specified file.";
 static const char SaveError[] = "Error Saving File";
 static const char SpellQuestion[] = "Do you want to spell check your document before printing?";
@@ -40,15 +39,6 @@ i16 HallOfFamePath(int command, char* out, u32 capacity)
     return 0;
 }
 
-// The free slot an open fills, or -1 once the user was told none is left.
-static int TakeFreeSlot()
-{
-    int slot = g_DocumentTable.count >= DOCUMENT_SLOTS ? -1 : FindFreeDocumentSlot();
-    if (slot < 0)
-        ShowMessage(g_FrameWindow, MB_ICONEXCLAMATION, NoMoreFiles);
-    return slot;
-}
-
 // Reads the file named by the slot's path into it and makes it the active document.
 static void OpenIntoSlot(int slot, int asUntitled)
 {
@@ -56,21 +46,19 @@ static void OpenIntoSlot(int slot, int asUntitled)
         ShowMessage(g_FrameWindow, MB_ICONEXCLAMATION, OpenError);
         return;
     }
-    g_DocumentTable.active = (i16)slot;
-    g_DocumentTable.count++;
-    UpdateMenuState();
+    ActivateNewDocument(slot);
 }
 
 void OpenResumeCommand()
 {
-    int slot = TakeFreeSlot();
+    int slot = TakeFreeDocumentSlot();
     if (slot >= 0 && ChooseResumeToOpen(ResumeDocumentAt(slot)->path))
         OpenIntoSlot(slot, 0);
 }
 
 void OpenSamplesCommand()
 {
-    int slot = TakeFreeSlot();
+    int slot = TakeFreeDocumentSlot();
     if (slot >= 0 && ChooseSampleToOpen(ResumeDocumentAt(slot)->path))
         OpenIntoSlot(slot, 1);
 }
@@ -80,7 +68,7 @@ void OpenHallOfFameCommand(int command)
     char path[512];
     if (!HallOfFamePath(command, path, sizeof path))
         return;
-    int slot = TakeFreeSlot();
+    int slot = TakeFreeDocumentSlot();
     if (slot < 0)
         return;
     CopyText(ResumeDocumentAt(slot)->path, path, sizeof path);

@@ -2,12 +2,12 @@
 #pragma once
 #include "resume_records.h"
 
-void OpenResumeCommand();                // 102
-void OpenSamplesCommand();               // 920
-void OpenHallOfFameCommand(int command); // 903 to 913
-void SaveCommand(ResumeDocument* doc);   // 104
-void SaveAsCommand(ResumeDocument* doc); // 105
-void PrintCommand(ResumeDocument* doc);  // 106
+void OpenResumeCommand();
+void OpenSamplesCommand();
+void OpenHallOfFameCommand(int command);  // CMD_FAME_1 to CMD_FAME_10
+void SaveCommand(ResumeDocument* doc);
+void SaveAsCommand(ResumeDocument* doc);
+void PrintCommand(ResumeDocument* doc);
 
 // The full path of the Hall of Fame sample of `command`; 0 for another command.
 i16 HallOfFamePath(int command, char* out, u32 capacity);

@@ -16,6 +16,17 @@ extern i16 g_F1Idle;             // F1 held through a menu or dialog idle period
 // Frame commands (frame_commands.cpp). FrameCommand returns 1 when the frame
 // must return 1 at once (Exit after every document closed).
 int FrameCommand(HWND frame, int command);
+// The free slot a new or opened document fills, or -1 once the user was told
+// none is left.
+int TakeFreeDocumentSlot();
+// The slot's document, just made or read, becomes the active one.
+void ActivateNewDocument(int slot);
+// Makes a new resume of `type` in the slot (its path and title already set),
+// activates it and lays it out; 0 once the user was told it failed.
+int StartNewDocument(int slot, i16 type);
+// RunResumeTypeDialog with the dialog's help and Expert contexts; the main
+// help context is back afterwards.
+i16 AskResumeType(i16 mode, i16 helpContext, i16 expertContext);
 void NewResumeCommand();
 void ZoomCommand(ResumeDocument* doc, i16 zoomMode);
 void BulletsCommand(ResumeDocument* doc);

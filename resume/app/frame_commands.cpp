@@ -18,30 +18,54 @@ static void NoMoreFiles()
     ShowMessage(g_FrameWindow, MB_ICONEXCLAMATION, "No more files can be opened.");
 }
 
+int TakeFreeDocumentSlot()
+{
+    int slot = g_DocumentTable.count >= DOCUMENT_SLOTS ? -1 : FindFreeDocumentSlot();
+    if (slot < 0)
+        NoMoreFiles();
+    return slot;
+}
+
+void ActivateNewDocument(int slot)
+{
+    g_DocumentTable.active = (i16)slot;
+    g_DocumentTable.count++;
+    UpdateMenuState();
+}
+
+int StartNewDocument(int slot, i16 type)
+{
+    ResumeDocument* doc = ResumeDocumentAt(slot);
+    if (!NewResumeDocument(type, doc)) {
+        NoMoreFiles();
+        return 0;
+    }
+    ActivateNewDocument(slot);
+    RenderResume(doc, 0);
+    return 1;
+}
+
+i16 AskResumeType(i16 mode, i16 helpContext, i16 expertContext)
+{
+    g_HelpContextId = helpContext;
+    g_ExpertContextId = expertContext;
+    i16 type = RunResumeTypeDialog(mode);
+    g_HelpContextId = 5;
+    return type;
+}
+
 void NewResumeCommand()
 {
-    int slot = FindFreeDocumentSlot();
-    if (g_DocumentTable.count >= DOCUMENT_SLOTS || slot < 0) {
-        NoMoreFiles();
+    int slot = TakeFreeDocumentSlot();
+    if (slot < 0)
         return;
-    }
-    g_HelpContextId = 3;
-    g_ExpertContextId = 4;
-    i16 type = RunResumeTypeDialog(0);
-    g_HelpContextId = 5;
+    i16 type = AskResumeType(0, 3, 4);
     if (type <= 0)
         return;
     ResumeDocument* doc = ResumeDocumentAt(slot);
     NextUntitledName(doc->path);
     CopyText(doc->title, doc->path, sizeof doc->title);
-    if (!NewResumeDocument(type, doc)) {
-        NoMoreFiles();
-        return;
-    }
-    g_DocumentTable.active = (i16)slot;
-    g_DocumentTable.count++;
-    UpdateMenuState();
-    RenderResume(doc, 0);
+    StartNewDocument(slot, type);
 }
 
 void ZoomCommand(ResumeDocument* doc, i16 zoomMode)
@@ -166,18 +190,9 @@ void StartOrActivateProgram(int command)
         ShowMessage(g_FrameWindow, MB_ICONEXCLAMATION, row->message);
 }
 
-static void OpenHelp(HWND frame, const char* file, DWORD context)
-{
-    SelectHelpDrive();
-    WinHelpA(frame, file, HELP_CONTEXT, context);
-}
-
 static void ChangeTypeCommand(ResumeDocument* doc)
 {
-    g_HelpContextId = 34;
-    g_ExpertContextId = 35;
-    i16 type = RunResumeTypeDialog(2);
-    g_HelpContextId = 5;
+    i16 type = AskResumeType(2, 34, 35);
     if (type < 1)
         return;
     ChangeResumeType(doc, type);
@@ -255,9 +270,9 @@ int FrameCommand(HWND frame, int command)
         StartOrActivateProgram(command);
         break;
 
-    case CMD_HELP_CONTENTS: OpenHelp(frame, g_HelpFilePath, 1); break;
-    case CMD_EXPERT_CONTENTS: OpenHelp(frame, g_ExpertFilePath, 2); break;
-    case CMD_HELP_CONTEXT: OpenHelp(frame, g_HelpFilePath, (DWORD)g_HelpContextId); break;
+    case CMD_HELP_CONTENTS: ShowHelpTopic(frame, g_HelpFilePath, 1); break;
+    case CMD_EXPERT_CONTENTS: ShowHelpTopic(frame, g_ExpertFilePath, 2); break;
+    case CMD_HELP_CONTEXT: ShowHelpTopic(frame, g_HelpFilePath, (DWORD)g_HelpContextId); break;
     case CMD_FAME_1: case CMD_FAME_2: case CMD_FAME_3: case CMD_FAME_4: case CMD_FAME_5:
     case CMD_FAME_6: case CMD_FAME_7: case CMD_FAME_8: case CMD_FAME_9: case CMD_FAME_10:
         OpenHallOfFameCommand(command);

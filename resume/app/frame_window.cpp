@@ -111,11 +111,7 @@ static void OnMouse(HWND frame, UINT message, WPARAM wParam, LPARAM lParam)
     int x = (i16)LOWORD(lParam), y = (i16)HIWORD(lParam);
     int phase = TRACK_DOWN;
     if (message == WM_MOUSEMOVE) {
-        RECT client;
-        GetClientRect(frame, &client);
-        POINT point = {x, y};
-        if (!PasteArmed && PtInRect(&client, point))
-            SetCursor(LoadCursorA(NULL, IDC_ARROW));
+        ShowArrowInside(frame, x, y);
         phase = TRACK_MOVE;
     } else if (message == WM_LBUTTONUP) {
         phase = TRACK_UP;

@@ -1,10 +1,8 @@
 // Start-up and shut-down of the resume program.
-#include "app_state.h"
+#include "frame.h"
 #include "document_table.h"
 #include "screen_metrics.h"
-#include "resume_document.h"
 #include "resume_file.h"
-#include "layout.h"
 #include "page_view.h"
 #include "spelling.h"
 #include "resource_ids.h"
@@ -59,13 +57,13 @@ int InitApplicationResources()
     g_HelpContextId = 5;
     CopyText(g_CaptionBuffer, "The Brivant Resume", sizeof g_CaptionBuffer);
 
-    g_CustomDictionaryHandle = GlobalAlloc(GMEM_MOVEABLE, CUSTOM_DICTIONARY_SIZE);
+    g_CustomDictionaryHandle = GlobalAlloc(GMEM_MOVEABLE, kCustomDictionarySize);
     if (!g_CustomDictionaryHandle)
         return 0;
     g_CustomDictionaryText = (char*)GlobalLock(g_CustomDictionaryHandle);
     if (!g_CustomDictionaryText)
         return 0;
-    memset(g_CustomDictionaryText, 0, CUSTOM_DICTIONARY_SIZE);
+    memset(g_CustomDictionaryText, 0, kCustomDictionarySize);
 
     if (!StartSpelling())
         return 0;
@@ -119,28 +117,16 @@ static void ProbeMail()
         g_SendState = 0;
 }
 
-// Makes the start-up document: a new resume of the chosen type in slot `slot`.
+// Makes the start-up document: a new resume of the chosen type.
 static int CreateStartupDocument(i16 type)
 {
-    if (g_DocumentTable.count >= DOCUMENT_SLOTS) {
-        ShowMessage(g_FrameWindow, MB_ICONEXCLAMATION, "No more files can be opened.");
-        return 0;
-    }
-    int slot = FindFreeDocumentSlot();
+    int slot = TakeFreeDocumentSlot();
     if (slot < 0)
         return 0;
     ResumeDocument* doc = ResumeDocumentAt(slot);
     CopyText(doc->path, "Resume1.brr", sizeof doc->path);
     CopyText(doc->title, "Resume1.brr", sizeof doc->title);
-    if (!NewResumeDocument(type, doc)) {
-        ShowMessage(g_FrameWindow, MB_ICONEXCLAMATION, "No more files can be opened.");
-        return 0;
-    }
-    g_DocumentTable.active = (i16)slot;
-    g_DocumentTable.count++;
-    UpdateMenuState();
-    RenderResume(doc, 0);
-    return 1;
+    return StartNewDocument(slot, type);
 }
 
 int CreateMainWindow(HINSTANCE instance, int showCommand)
@@ -166,17 +152,12 @@ int CreateMainWindow(HINSTANCE instance, int showCommand)
         ResumeDocument* doc = ResumeDocumentAt(slot);
         CopyText(doc->path, g_CommandLineCopy, sizeof doc->path);
         if (LoadResumeFile(doc, 0)) {
-            g_DocumentTable.active = (i16)slot;
-            g_DocumentTable.count++;
-            UpdateMenuState();
+            ActivateNewDocument(slot);
             return 1;
         }
     }
 
-    g_HelpContextId = 3;
-    g_ExpertContextId = 4;
-    i16 choice = RunResumeTypeDialog(1);
-    g_HelpContextId = 5;
+    i16 choice = AskResumeType(1, 3, 4);
     if (choice == -1) {
         SendMessageA(frame, WM_COMMAND, CMD_OPEN, 0);
         return 1;
@@ -184,6 +165,15 @@ int CreateMainWindow(HINSTANCE instance, int showCommand)
     if (choice == 0)
         return 1;
     return CreateStartupDocument(choice);
+}
+
+static void FreeLockedBlock(HGLOBAL* handle)
+{
+    if (*handle) {
+        GlobalUnlock(*handle);
+        GlobalFree(*handle);
+    }
+    *handle = 0;
 }
 
 void ShutdownApplication()
@@ -198,11 +188,7 @@ void ShutdownApplication()
     g_MailLibrary = 0;
     Disable3dControls(g_Ctl3dLibrary, g_Instance);
     g_Ctl3dLibrary = 0;
-    if (g_EditBufferHandle) {
-        GlobalUnlock(g_EditBufferHandle);
-        GlobalFree(g_EditBufferHandle);
-    }
-    g_EditBufferHandle = 0;
+    FreeLockedBlock(&g_EditBufferHandle);
     g_EditBufferBlock = 0;
     for (int pressed = 0; pressed < 2; pressed++)
         for (int b = 0; b < TOOLBAR_BUTTONS; b++) {
@@ -221,11 +207,7 @@ void ShutdownApplication()
         CloseClipboard();
     }
     ShutdownSpelling();
-    if (g_CustomDictionaryHandle) {
-        GlobalUnlock(g_CustomDictionaryHandle);
-        GlobalFree(g_CustomDictionaryHandle);
-    }
-    g_CustomDictionaryHandle = 0;
+    FreeLockedBlock(&g_CustomDictionaryHandle);
     g_CustomDictionaryText = 0;
     BringLauncherToTop();
 }

@@ -153,33 +153,37 @@ void TrackToolbarMouse(HWND window, int x, int y, int phase, u16 keys)
     }
 }
 
+void ShowArrowInside(HWND window, int x, int y)
+{
+    RECT client;
+    GetClientRect(window, &client);
+    POINT point = {x, y};
+    if (!PasteArmed && PtInRect(&client, point))
+        SetCursor(LoadCursorA(NULL, IDC_ARROW));
+}
+
+static void PaintToolbarWindow(HWND window)
+{
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window, &paint);
+    PaintToolbar(dc);
+    EndPaint(window, &paint);
+}
+
 LRESULT CALLBACK ICONWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     int x = (i16)LOWORD(lParam), y = (i16)HIWORD(lParam);
     switch (message) {
-    case WM_CREATE: {
-        PAINTSTRUCT paint;
-        HDC dc = BeginPaint(window, &paint);
-        PaintToolbar(dc);
-        EndPaint(window, &paint);
+    case WM_CREATE:
+        PaintToolbarWindow(window);
         break;
-    }
-    case WM_PAINT: {
-        PAINTSTRUCT paint;
-        HDC dc = BeginPaint(window, &paint);
-        PaintToolbar(dc);
-        EndPaint(window, &paint);
+    case WM_PAINT:
+        PaintToolbarWindow(window);
         return 0;
-    }
-    case WM_MOUSEMOVE: {
-        RECT client;
-        GetClientRect(window, &client);
-        POINT point = {x, y};
-        if (!PasteArmed && PtInRect(&client, point))
-            SetCursor(LoadCursorA(NULL, IDC_ARROW));
+    case WM_MOUSEMOVE:
+        ShowArrowInside(window, x, y);
         TrackToolbarMouse(window, x, y, TRACK_MOVE, (u16)wParam);
         return 0;
-    }
     case WM_LBUTTONDOWN:
         TrackToolbarMouse(window, x, y, TRACK_DOWN, (u16)wParam);
         return 0;

@@ -59,8 +59,7 @@ INT_PTR CALLBACK RESTYPEPROCESS(HWND dialog, UINT message, WPARAM wParam, LPARAM
             UpdateMenuState();
             return TRUE;
         case IDC_DLG_EXPERT:
-            SelectHelpDrive();
-            WinHelpA(dialog, g_ExpertFilePath, HELP_CONTEXT, (DWORD)g_ExpertContextId);
+            ShowHelpTopic(dialog, g_ExpertFilePath, (DWORD)g_ExpertContextId);
             return TRUE;
         }
         break;

@@ -147,7 +147,6 @@ int RecordResumeRegion(ResumeDocument* doc, int y, int limit, i16 type, i16 slot
             MoveMark(blockTop, top, page);
     }
     g_Layout.entryCounter++;
-    g_Layout.breakCounter++;
     g_Layout.forceBreak = 0;
     if (slot != 0)
         g_Layout.pageFirstRow[page - 1] = (i16)firstNewRow;
@@ -193,11 +192,9 @@ static void RunPass(ResumeDocument* doc, i16 pass, int pageWidth, int pageHeight
 {
     ResumeHeader* header = doc->header;
     g_Layout.pass = pass;
-    g_Layout.drawingPass = pass;
     g_LayoutOutput->drawing = pass;
     i16 first, last;
     if (pass == 0) {
-        g_Layout.breakCounter = 0;
         g_Layout.pageCounter = 1;
         // The name block and the job target take the counter as it stands:
         // from 0 at the start, so their entry numbers do not depend on the

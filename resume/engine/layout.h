@@ -36,6 +36,7 @@ int LineHeight();
 void BuildElementFont(const FontEntry* entry, int dpiY, i16 zoom, i16 printer, LOGFONTA* font);
 // Line height of a font entry: its character height plus a twentieth of an inch.
 int ElementLineHeight(const FontEntry* entry, int dpiY, i16 printer);
+// Does nothing; the launcher calls its own build of it before each help call.
 void EmptyHook();
 
 // Section painters: (doc, slot, left x, right x, y) -> the y below the block.

@@ -67,38 +67,35 @@ static void ResetFontSelection()
     g_Layout.currentFont = 0;
 }
 
-void CreateScreenFonts(ResumeDocument* doc)
+// The seven element fonts on g_OutputDC; on the screen also their zoomed twins.
+static void CreateElementFonts(ResumeDocument* doc, i16 printer)
 {
-    SetMapMode(g_OutputDC, MM_TEXT);
     int dpiY = GetDeviceCaps(g_OutputDC, LOGPIXELSY);
     ResetFontSelection();
     for (int i = 0; i < FONT_ELEMENTS; i++) {
         const FontEntry* entry = &doc->header->fonts[i];
         LOGFONTA font;
-        BuildElementFont(entry, dpiY, ZOOM_FULL_PAGE, 0, &font);
+        BuildElementFont(entry, dpiY, ZOOM_FULL_PAGE, printer, &font);
         g_Layout.font[i] = CreateFontIndirectA(&font);
         g_Layout.zoomedFont[i] = 0;
-        if (g_Layout.viewZoom != ZOOM_FULL_PAGE) {
+        if (!printer && g_Layout.viewZoom != ZOOM_FULL_PAGE) {
             BuildElementFont(entry, dpiY, g_Layout.viewZoom, 0, &font);
             g_Layout.zoomedFont[i] = CreateFontIndirectA(&font);
         }
-        g_Layout.lineHeight[i] = ElementLineHeight(entry, dpiY, 0);
+        g_Layout.lineHeight[i] = ElementLineHeight(entry, dpiY, printer);
     }
+}
+
+void CreateScreenFonts(ResumeDocument* doc)
+{
+    SetMapMode(g_OutputDC, MM_TEXT);
+    CreateElementFonts(doc, 0);
 }
 
 void CreatePrinterFonts(ResumeDocument* doc)
 {
     SetMapperFlags(g_OutputDC, 1);
-    int dpiY = GetDeviceCaps(g_OutputDC, LOGPIXELSY);
-    ResetFontSelection();
-    for (int i = 0; i < FONT_ELEMENTS; i++) {
-        const FontEntry* entry = &doc->header->fonts[i];
-        LOGFONTA font;
-        BuildElementFont(entry, dpiY, ZOOM_FULL_PAGE, 1, &font);
-        g_Layout.font[i] = CreateFontIndirectA(&font);
-        g_Layout.zoomedFont[i] = 0;
-        g_Layout.lineHeight[i] = ElementLineHeight(entry, dpiY, 1);
-    }
+    CreateElementFonts(doc, 1);
 }
 
 void SelectElementFont(i16 element)
@@ -178,7 +175,7 @@ void DrawMarkedText(i16 align, int x, int right, int y, const char* text)
     case 2: outX = x + (right - x - out->textWidth(text, length)) / 2; break;
     default: return;
     }
-    int output = g_Layout.drawingPass && !g_Layout.measure;
+    int output = g_Layout.pass == 1 && !g_Layout.measure;
     int hasMark = 0;
     for (int i = 0; i < length && !hasMark; i++)
         hasMark = IsMarkCharacter(text[i]);

@@ -1,6 +1,6 @@
 // The output a resume is laid out for. The section painters and the word wrap
 // are written once over these primitives; the screen and the printer are one
-// output (layout.cpp), and an export writer can be another: it fills its own
+// output (layout_dc_output.cpp), and an export writer can be another: it fills its own
 // LayoutOutput and points g_LayoutOutput at it before calling the painters.
 #pragma once
 #include "resume_records.h"

@@ -9,7 +9,6 @@ struct LayoutState {
     i16 measure;        // mode 1: nothing is drawn, the mark position is recorded
     i16 find;           // modes 1 and 2: lines go through DrawMarkedText
     i16 pass;           // 0 pagination, 1 drawing
-    i16 drawingPass;    // 1 in pass 1 only
     i16 viewZoom;       // ZoomMode the drawing is scaled for
     int scrollX, scrollY;
     int left, right, top, bottomLimit;
@@ -20,7 +19,6 @@ struct LayoutState {
     HFONT previousFont;  // the DC's font before the call, 0 until a font is selected
     i16 pageCounter;     // 1-based page being filled in pass 0
     i16 entryCounter;    // entry number of the next row
-    i16 breakCounter;    // page breaks made in pass 0
     i16 rewriteRow;      // next row whose y pass 1 rewrites at a zoom other than Full Page
     i16 forceBreak;      // a New Page flag asks the next recorded block to start a page
     i16 newPageSeen[SECTION_TYPES];

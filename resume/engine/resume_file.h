@@ -2,7 +2,6 @@
 #pragma once
 #include "resume_records.h"
 #include "file_helpers.h"
-#include "file_helpers.h"
 
 // The largest resume file: the stored header and 150 section records.
 #define RESUME_FILE_MAX_SIZE (HEADER_STORED_SIZE + SECTION_SLOTS * SECTION_RECORD_SIZE)

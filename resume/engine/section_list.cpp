@@ -4,6 +4,14 @@
 
 #define TYPE_LIST_SIZE 15
 
+static int IsListed(const i16* list, int listed, i16 type)
+{
+    for (int k = 0; k < listed; k++)
+        if (list[k] == type)
+            return 1;
+    return 0;
+}
+
 i16 AddSection(i16 type, i16 wordA, i16 wordB, ResumeDocument* doc)
 {
     for (int s = 0; s < SECTION_SLOTS; s++) {
@@ -60,11 +68,7 @@ i16 NormalizeSectionOrder(ResumeDocument* doc)
         if (type == SECTION_FREE)
             continue;
         CopyBlock(copy[s], doc->section[s], SECTION_RECORD_SIZE);
-        int known = 0;
-        for (int k = 0; k < listed; k++)
-            if (typeList[k] == type)
-                known = 1;
-        if (!known && listed < TYPE_LIST_SIZE)
+        if (!IsListed(typeList, listed, type) && listed < TYPE_LIST_SIZE)
             typeList[listed++] = type;
     }
 
@@ -75,13 +79,7 @@ i16 NormalizeSectionOrder(ResumeDocument* doc)
                 CopyBlock(doc->section[next++], copy[s], SECTION_RECORD_SIZE);
     for (int s = 0; s < SECTION_SLOTS; s++) {
         i16 type = ((ResumeSection*)copy[s])->type;
-        if (type == SECTION_FREE)
-            continue;
-        int known = 0;
-        for (int k = 0; k < listed; k++)
-            if (typeList[k] == type)
-                known = 1;
-        if (!known)
+        if (type != SECTION_FREE && !IsListed(typeList, listed, type))
             CopyBlock(doc->section[next++], copy[s], SECTION_RECORD_SIZE);
     }
     for (int s = next; s < SECTION_SLOTS; s++) {

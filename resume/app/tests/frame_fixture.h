@@ -179,6 +179,16 @@ private:
     static inline DialogScript* current_ = 0;
 };
 
+// A handler that answers a message box with `button`, keeping its text in *text.
+inline DialogScript::Handler Answer(int button, std::string* text = 0)
+{
+    return [button, text](HWND box) {
+        if (text)
+            *text = MessageBoxText(box);
+        PostMessageA(box, WM_COMMAND, button, 0);
+    };
+}
+
 // Posts a button click (the button's own notification) to a dialog.
 inline void PostClick(HWND dialog, int id)
 {

@@ -322,7 +322,7 @@ TEST_F(PageView, ClosingAsksToSaveAndIsRefusedWhileADialogIsOpen)
 
     doc->modified = 1;
     {
-        DialogScript script({[](HWND box) { PostMessageA(box, WM_COMMAND, IDCANCEL, 0); }});
+        DialogScript script({Answer(IDCANCEL)});
         EXPECT_EQ(0, SendMessageA(view, WM_CLOSE, 0, 0));
         EXPECT_EQ(1, script.Shown());
     }
@@ -330,10 +330,7 @@ TEST_F(PageView, ClosingAsksToSaveAndIsRefusedWhileADialogIsOpen)
     EXPECT_EQ(1, g_DocumentTable.count);
     {
         std::string question;
-        DialogScript script({[&](HWND box) {
-            question = MessageBoxText(box);
-            PostMessageA(box, WM_COMMAND, IDNO, 0);
-        }});
+        DialogScript script({Answer(IDNO, &question)});
         EXPECT_EQ(1, SendMessageA(view, WM_CLOSE, 0, 0));
         EXPECT_EQ("Resume1.brr has changed. Save before closing?", question);
     }

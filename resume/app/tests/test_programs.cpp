@@ -70,10 +70,7 @@ TEST_F(Programs, GoStartsTheProgramByItsFullPathOnceAndThenActivatesIt)
     // No Lettrix32 in the folder and none running: the message names the program.
     std::string text;
     {
-        DialogScript script({[&](HWND box) {
-            text = MessageBoxText(box);
-            PostMessageA(box, WM_COMMAND, IDOK, 0);
-        }});
+        DialogScript script({Answer(IDOK, &text)});
         SendMessageA(g_FrameWindow, WM_COMMAND, CMD_GO_LETTERS, 0);
         EXPECT_EQ(1, script.Shown());
     }
@@ -203,10 +200,7 @@ TEST_F(Send, NothingIsMailedWhenTheSaveFailsOrIsCancelled)
     ASSERT_TRUE(doc);
     std::string text;
     {
-        DialogScript script({[&](HWND box) {
-            text = MessageBoxText(box);
-            PostMessageA(box, WM_COMMAND, IDOK, 0);
-        }});
+        DialogScript script({Answer(IDOK, &text)});
         SendMessageA(g_FrameWindow, WM_COMMAND, CMD_SEND, 0);
     }
     EXPECT_EQ("Error Saving File", text);
@@ -244,15 +238,6 @@ TEST_F(Send, WaitsForAMailClientAndADocument)
 }
 
 // ---- closing the frame and the end of the session ----
-
-DialogScript::Handler Answer(int button, std::string* text = 0)
-{
-    return [button, text](HWND box) {
-        if (text)
-            *text = MessageBoxText(box);
-        PostMessageA(box, WM_COMMAND, button, 0);
-    };
-}
 
 TEST_F(Programs, EndOfSessionWaitsForTheSaveQuestions)
 {

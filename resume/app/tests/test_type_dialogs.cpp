@@ -125,10 +125,7 @@ TEST_F(TypeDialogs, SixthDocumentIsRefusedWithoutTheDialog)
     for (int i = 0; i < DOCUMENT_SLOTS; i++)
         ASSERT_TRUE(OpenNewResume(RESUME_CHRONOLOGICAL));
     std::string text;
-    DialogScript script({[&](HWND box) {
-        text = MessageBoxText(box);
-        PostMessageA(box, WM_COMMAND, IDOK, 0);
-    }});
+    DialogScript script({Answer(IDOK, &text)});
     SendMessageA(g_FrameWindow, WM_COMMAND, CMD_NEW, 0);
     EXPECT_EQ(1, script.Shown());
     EXPECT_EQ("No more files can be opened.", text);
