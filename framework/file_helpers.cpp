@@ -75,3 +75,24 @@ int ReplaceWithTemporary(const char* temporary, const char* path)
     return 1;
 }
 
+HFILE CreateTemporaryFile(const char* folder, const char* prefix, char* temporary)
+{
+    if (strlen(folder) + 14 >= MAX_PATH || !GetTempFileNameA(folder, prefix, 0, temporary))
+        return HFILE_ERROR;
+    OFSTRUCT info;
+    HFILE file = OpenFile(temporary, &info, OF_CREATE | OF_WRITE);
+    if (file == HFILE_ERROR)
+        DeleteFileA(temporary);
+    return file;
+}
+
+int FinishTemporaryFile(HFILE file, int written, const char* temporary, const char* path)
+{
+    if (_lclose(file) == HFILE_ERROR)
+        written = 0;
+    if (!written || !ReplaceWithTemporary(temporary, path)) {
+        DeleteFileA(temporary);
+        return 0;
+    }
+    return 1;
+}

@@ -13,3 +13,10 @@ const char* PathFilePart(const char* path);
 void FolderOfPath(const char* path, char* out, u32 capacity);
 // Puts a finished temporary file in the place of `path`; 0 leaves `path` as it was.
 int ReplaceWithTemporary(const char* temporary, const char* path);
+// A new temporary file in `folder`, open for writing, its name in `temporary`
+// (MAX_PATH characters); HFILE_ERROR when none can be made.
+HFILE CreateTemporaryFile(const char* folder, const char* prefix, char* temporary);
+// Closes a temporary file written by the caller and, when everything was
+// written, puts it in the place of `path`; otherwise, or when that fails, the
+// temporary file is removed and `path` stays as it was.
+int FinishTemporaryFile(HFILE file, int written, const char* temporary, const char* path);

@@ -80,29 +80,13 @@ int SaveCustomDictionary()
     BuildCustomDictionaryPath(path, sizeof path);
     if (!path[0])
         return 0;
-    char temporary[MAX_PATH + 20];
-    if (strlen(g_ProgramFolder) + 14 >= MAX_PATH ||
-        !GetTempFileNameA(g_ProgramFolder, "dic", 0, temporary))
+    char temporary[MAX_PATH];
+    HFILE file = CreateTemporaryFile(g_ProgramFolder, "dic", temporary);
+    if (file == HFILE_ERROR)
         return 0;
-
-    OFSTRUCT of;
-    HFILE file = OpenFile(temporary, &of, OF_CREATE | OF_WRITE);
-    if (file == HFILE_ERROR) {
-        DeleteFileA(temporary);
-        return 0;
-    }
     u32 length = CustomTextLength();
     UINT written = length ? _lwrite(file, g_CustomDictionaryText, length) : 0;
-    int closed = _lclose(file) != HFILE_ERROR;
-    if (written != length || !closed) {
-        DeleteFileA(temporary);
-        return 0;
-    }
-    if (!ReplaceWithTemporary(temporary, path)) {
-        DeleteFileA(temporary);
-        return 0;
-    }
-    return 1;
+    return FinishTemporaryFile(file, written == length, temporary, path);
 }
 
 int IsNotCustomWord(const char* word)

@@ -69,22 +69,10 @@ i16 SaveResumeFile(ResumeDocument* doc)
 
     char folder[512], temporary[MAX_PATH];
     FolderOfPath(doc->path, folder, sizeof folder);
-    if (!GetTempFileNameA(folder, "brr", 0, temporary))
+    HFILE file = CreateTemporaryFile(folder, "brr", temporary);
+    if (file == HFILE_ERROR)
         return 0;
-    OFSTRUCT info;
-    HFILE file = OpenFile(temporary, &info, OF_CREATE | OF_WRITE);
-    if (file == HFILE_ERROR) {
-        DeleteFileA(temporary);
-        return 0;
-    }
-    int written = WriteResumeRecords(file, doc);
-    if (_lclose(file) == HFILE_ERROR)
-        written = 0;
-    if (!written || !ReplaceWithTemporary(temporary, doc->path)) {
-        DeleteFileA(temporary);
-        return 0;
-    }
-    return 1;
+    return (i16)FinishTemporaryFile(file, WriteResumeRecords(file, doc), temporary, doc->path);
 }
 
 i16 CheckResumeFileKind(ResumeDocument* doc)
