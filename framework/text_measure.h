@@ -12,3 +12,35 @@ void SetMarkColor(HDC dc, i16 on);
 
 // The first character of a field: non-zero when the field is not empty.
 i16 HasText(const char* text);
+
+// ---- widths from tables ----
+// The advance of every character code of one font on one kind of DC, read
+// once with GetCharWidth32A and kept until the font is dropped. A text's
+// width is then the sum of its characters' advances. When the table is built
+// its sums are checked against GetTextExtentPoint32 on probe texts; a font
+// whose widths are not plain sums (kerning, an overhang) is marked inexact,
+// and its texts must be measured by the call instead (TextWidth with the
+// font selected).
+#define WIDTH_TABLE_SLOTS 32
+
+struct TextWidthTable {
+    HFONT font;      // 0: a free slot
+    u32 dcKind;      // TextWidthDcKind of the DC it was read on
+    i16 exact;       // 1: TableTextWidth gives what GetTextExtentPoint32 gives
+    u32 lastUse;
+    int advance[256];
+};
+
+// What decides a DC's character advances: its technology and resolution.
+u32 TextWidthDcKind(HDC dc);
+// The table of `font` on DCs of `dcKind`, read on `dc` the first time (the
+// DC's selected font is the same afterwards). 0 when it cannot be read.
+TextWidthTable* TextWidthTableFor(HDC dc, u32 dcKind, HFONT font);
+// Forgets every table of `font`; call it before the font is deleted.
+void DropTextWidthTables(HFONT font);
+// Deletes a font together with its tables.
+void DeleteMeasuredFont(HFONT font);
+// Sum of the advances of the first `length` characters of `text`.
+int TableTextWidth(const TextWidthTable* table, const char* text, int length);
+// Tables held now (for tests).
+int TextWidthTableCount();

@@ -1,7 +1,6 @@
 // The two layout passes of a resume and its region table: pass 0 paginates the
 // whole resume at full scale, pass 1 lays out and draws the current page.
 #include "layout_state.h"
-#include "page_view.h"
 #include "resume_document.h"
 #include "screen_metrics.h"
 #include <string.h>
@@ -17,6 +16,7 @@ i16 g_MarkPage;
 i16 g_MatchLength;
 
 LayoutState g_Layout;
+void (*g_ViewFitHook)(ResumeDocument* doc);
 
 // Full-scale y of every row written in pass 0. The table's page-start rows
 // hold the top scaled for the view zoom; heights are taken from these so that
@@ -222,6 +222,7 @@ static void RunPass(ResumeDocument* doc, i16 pass, int pageWidth, int pageHeight
     for (i16 s = first; s < last; s++) {
         if (pass == 0 && g_Layout.full)
             break;
+        CheckBusyCursor(&g_Layout.busy);
         i16 type = doc->section[s]->type;
         if (type < SECTION_NAME || type > SECTION_FREEFORM_3)
             continue;
@@ -267,7 +268,7 @@ void RenderResume(ResumeDocument* doc, i16 mode)
     ResumeHeader* header = doc->header;
     g_Layout.measure = mode == RENDER_MEASURE;
     g_Layout.find = mode == RENDER_MEASURE || mode == RENDER_MARKED;
-    HCURSOR cursor = SetCursor(LoadCursorA(NULL, (LPCSTR)IDC_WAIT));
+    BeginBusyCursor(&g_Layout.busy);
 
     i16 savedZoom = header->zoomMode;
     i16 savedWidth = doc->pageWidth, savedHeight = doc->pageHeight;
@@ -285,7 +286,8 @@ void RenderResume(ResumeDocument* doc, i16 mode)
     HDC previousOutput = g_OutputDC;
     HDC windowDC = 0;
     if (!g_PrintingFlag) {
-        UpdateScrollBars(doc);
+        if (g_ViewFitHook)
+            g_ViewFitHook(doc);
         windowDC = GetDC(doc->view);
         g_OutputDC = windowDC;
         g_Layout.viewZoom = header->zoomMode;
@@ -320,7 +322,7 @@ void RenderResume(ResumeDocument* doc, i16 mode)
     RunPass(doc, 0, width, height);
     RunPass(doc, 1, width, height);
 
-    DeleteElementFonts();
+    ReleaseElementFonts();
     g_OutputDC = previousOutput;
     if (!g_PrintingFlag) {
         header->zoomMode = g_Layout.viewZoom;
@@ -331,7 +333,7 @@ void RenderResume(ResumeDocument* doc, i16 mode)
         doc->pageWidth = savedWidth;
         doc->pageHeight = savedHeight;
     }
-    SetCursor(cursor);
+    EndBusyCursor(&g_Layout.busy);
     Rendering = 0;
 }
 

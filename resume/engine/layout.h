@@ -22,6 +22,10 @@ extern int g_MarkY;                           //   full-scale page x and y,
 extern i16 g_MarkPage;                        //   1-based page
 extern i16 g_MatchLength;                     // characters drawn red from a marked one
 
+// Told before every screen layout, with the page count of the last layout in
+// the header: the page view fits its scroll bars to it. 0: no view to fit.
+extern void (*g_ViewFitHook)(ResumeDocument* doc);
+
 void RenderResume(ResumeDocument* doc, i16 mode);
 int RecordResumeRegion(ResumeDocument* doc, int y, int limit, i16 type, i16 slot, i16 first);
 

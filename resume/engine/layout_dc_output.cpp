@@ -11,7 +11,6 @@
 
 static char OutputBuffer[OUTPUT_BUFFER_SIZE];
 static char RunBuffer[OUTPUT_BUFFER_SIZE];
-static i16 PreviousFontSaved;
 
 static int ZoomedPointSize(int points, i16 zoom)
 {
@@ -60,27 +59,72 @@ int ElementLineHeight(const FontEntry* entry, int dpiY, i16 printer)
     return dpiY / 20 + (entry->pointSize * dpiY / 72 - adjustment);
 }
 
+// Element fonts are kept across layouts and made again only when what they
+// are made from changes, so their width tables are read once. A font of an
+// earlier call gives its place up when the pool is full.
+#define KEPT_FONTS 24
+
+struct KeptFont {
+    LOGFONTA logFont;
+    HFONT font;
+    u32 lastCall;
+};
+
+static KeptFont KeptFonts[KEPT_FONTS];
+static u32 LayoutCall;
+
+// A call takes at most two fonts per element (the font and its zoomed twin),
+// so an entry of an earlier call is always there to give its place up.
+static_assert(KEPT_FONTS >= 2 * FONT_ELEMENTS, "the fonts of one call are kept");
+
+static HFONT KeptFontFor(const LOGFONTA* logFont)
+{
+    for (int i = 0; i < KEPT_FONTS; i++) {
+        KeptFont* k = &KeptFonts[i];
+        if (k->font && memcmp(&k->logFont, logFont, sizeof *logFont) == 0) {
+            k->lastCall = LayoutCall;
+            return k->font;
+        }
+    }
+    // A free entry, else the one used longest ago (never one of this call).
+    KeptFont* place = 0;
+    for (int i = 0; i < KEPT_FONTS && !(place && !place->font); i++) {
+        KeptFont* k = &KeptFonts[i];
+        if (!k->font || (k->lastCall != LayoutCall && (!place || k->lastCall < place->lastCall)))
+            place = k;
+    }
+    DeleteMeasuredFont(place->font);
+    place->logFont = *logFont;
+    place->font = CreateFontIndirectA(logFont);
+    place->lastCall = LayoutCall;
+    return place->font;
+}
+
 static void ResetFontSelection()
 {
-    PreviousFontSaved = 0;
+    g_Layout.selectedFont = 0;
     g_Layout.previousFont = 0;
     g_Layout.currentFont = 0;
 }
 
-// The seven element fonts on g_OutputDC; on the screen also their zoomed twins.
+// The seven element fonts on g_OutputDC with their width tables; on the
+// screen also their zoomed twins, which are only drawn with.
 static void CreateElementFonts(ResumeDocument* doc, i16 printer)
 {
     int dpiY = GetDeviceCaps(g_OutputDC, LOGPIXELSY);
+    u32 kind = TextWidthDcKind(g_OutputDC);
+    LayoutCall++;
     ResetFontSelection();
     for (int i = 0; i < FONT_ELEMENTS; i++) {
         const FontEntry* entry = &doc->header->fonts[i];
         LOGFONTA font;
         BuildElementFont(entry, dpiY, ZOOM_FULL_PAGE, printer, &font);
-        g_Layout.font[i] = CreateFontIndirectA(&font);
+        g_Layout.font[i] = KeptFontFor(&font);
+        g_Layout.widthTable[i] = TextWidthTableFor(g_OutputDC, kind, g_Layout.font[i]);
         g_Layout.zoomedFont[i] = 0;
         if (!printer && g_Layout.viewZoom != ZOOM_FULL_PAGE) {
             BuildElementFont(entry, dpiY, g_Layout.viewZoom, 0, &font);
-            g_Layout.zoomedFont[i] = CreateFontIndirectA(&font);
+            g_Layout.zoomedFont[i] = KeptFontFor(&font);
         }
         g_Layout.lineHeight[i] = ElementLineHeight(entry, dpiY, printer);
     }
@@ -98,16 +142,23 @@ void CreatePrinterFonts(ResumeDocument* doc)
     CreateElementFonts(doc, 1);
 }
 
+// Measuring goes by the width tables: the current font reaches the DC only
+// when a line is drawn (or a font without an exact table is measured).
 void SelectElementFont(i16 element)
 {
     if (element < 0 || element >= FONT_ELEMENTS)
         element = FONT_BODY_TEXT;
     g_Layout.currentFont = element;
-    HGDIOBJ before = SelectObject(g_OutputDC, g_Layout.font[element]);
-    if (!PreviousFontSaved) {
+}
+
+static void SelectIntoOutput(HFONT font)
+{
+    if (!font || font == g_Layout.selectedFont)
+        return;
+    HGDIOBJ before = SelectObject(g_OutputDC, font);
+    if (!g_Layout.selectedFont)
         g_Layout.previousFont = (HFONT)before;
-        PreviousFontSaved = 1;
-    }
+    g_Layout.selectedFont = font;
 }
 
 int LineHeight()
@@ -118,17 +169,14 @@ int LineHeight()
     return height;
 }
 
-void DeleteElementFonts()
+void ReleaseElementFonts()
 {
-    if (PreviousFontSaved)
+    if (g_Layout.selectedFont)
         SelectObject(g_OutputDC, g_Layout.previousFont);
     for (int i = 0; i < FONT_ELEMENTS; i++) {
-        if (g_Layout.font[i])
-            DeleteObject(g_Layout.font[i]);
-        if (g_Layout.zoomedFont[i])
-            DeleteObject(g_Layout.zoomedFont[i]);
         g_Layout.font[i] = 0;
         g_Layout.zoomedFont[i] = 0;
+        g_Layout.widthTable[i] = 0;
     }
     ResetFontSelection();
 }
@@ -143,17 +191,14 @@ void OutputText(HDC dc, int x, int y, const char* text, int length)
     }
     OutputBuffer[length] = 0;
     int zoomed = !g_PrintingFlag && g_Layout.viewZoom != ZOOM_FULL_PAGE;
+    SelectIntoOutput(zoomed ? g_Layout.zoomedFont[g_Layout.currentFont] : g_Layout.font[g_Layout.currentFont]);
     if (!g_PrintingFlag) {
-        if (zoomed) {
-            SelectObject(dc, g_Layout.zoomedFont[g_Layout.currentFont]);
+        if (zoomed)
             x = ScaleForZoom(x, g_Layout.viewZoom);
-        }
         x += 50 - g_Layout.scrollX;
         y += 50 - g_Layout.scrollY;
     }
     TextOutA(dc, x, y, OutputBuffer, length);
-    if (zoomed)
-        SelectObject(dc, g_Layout.font[g_Layout.currentFont]);
 }
 
 static int IsMarkCharacter(char c)
@@ -213,6 +258,10 @@ void DrawMarkedText(i16 align, int x, int right, int y, const char* text)
 
 static int DcTextWidth(const char* text, int length)
 {
+    const TextWidthTable* table = g_Layout.widthTable[g_Layout.currentFont];
+    if (table && table->exact)
+        return TableTextWidth(table, text, length);
+    SelectIntoOutput(g_Layout.font[g_Layout.currentFont]);
     return TextWidth(g_OutputDC, text, length);
 }
 

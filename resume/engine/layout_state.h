@@ -4,6 +4,8 @@
 #pragma once
 #include "layout.h"
 #include "layout_output.h"
+#include "busy_cursor.h"
+#include "text_measure.h"
 
 struct LayoutState {
     i16 measure;        // mode 1: nothing is drawn, the mark position is recorded
@@ -12,11 +14,13 @@ struct LayoutState {
     i16 viewZoom;       // ZoomMode the drawing is scaled for
     int scrollX, scrollY;
     int left, right, top, bottomLimit;
-    HFONT font[FONT_ELEMENTS];
+    HFONT font[FONT_ELEMENTS];         // kept across calls (layout_dc_output.cpp)
     HFONT zoomedFont[FONT_ELEMENTS];
+    TextWidthTable* widthTable[FONT_ELEMENTS];  // advances of font[] on the output DC
     int lineHeight[FONT_ELEMENTS];
     i16 currentFont;
-    HFONT previousFont;  // the DC's font before the call, 0 until a font is selected
+    HFONT selectedFont;  // the font in the output DC now; 0 while the DC has its own
+    HFONT previousFont;  // the DC's own font, put back at the end of the call
     i16 pageCounter;     // 1-based page being filled in pass 0
     i16 entryCounter;    // entry number of the next row
     i16 rewriteRow;      // next row whose y pass 1 rewrites at a zoom other than Full Page
@@ -26,6 +30,7 @@ struct LayoutState {
     i16 endSlot;         // the first slot left out of the layout (150 when none)
     i16 pageFirstRow[PAGE_START_ENTRIES];  // first row after each page's page-start row
     i16 markRows;        // row count when pass 0 recorded the mark, -1 when it has none
+    BusyCursor busy;     // the wait cursor of a long layout
 };
 
 extern LayoutState g_Layout;
@@ -44,5 +49,6 @@ inline int ScaleForZoom(int value, i16 zoom)
 
 // Screen and printer output (layout_dc_output.cpp).
 void PrepareDcOutput();
-void DeleteElementFonts();
+// Puts the DC's own font back; the element fonts stay for the next call.
+void ReleaseElementFonts();
 void PaintPageFrame(HWND view, int width, int height);

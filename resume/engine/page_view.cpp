@@ -16,16 +16,12 @@ i16 g_ShiftDown, g_ControlDown, g_AltDown;
 
 static int ViewHeight(ResumeDocument* doc)
 {
-    RECT outer;
-    GetWindowRect(doc->view, &outer);
-    return outer.bottom - outer.top - VIEW_MARGIN;
+    return PageViewHeight(doc->view);
 }
 
 static int ViewWidth(ResumeDocument* doc)
 {
-    RECT outer;
-    GetWindowRect(doc->view, &outer);
-    return outer.right - outer.left - VIEW_MARGIN;
+    return PageViewWidth(doc->view);
 }
 
 static int RowCount()
@@ -159,9 +155,7 @@ void OpenSelectedRegion(ResumeDocument* doc, int region)
 
 int VerticalScrollPosition(ResumeDocument* doc)
 {
-    ResumeHeader* h = doc->header;
-    int position = doc->pageHeight * h->currentPage + h->scrollY;
-    return position < 1 ? 1 : position;
+    return PageScrollPosition(doc->pageHeight, doc->header->currentPage, doc->header->scrollY);
 }
 
 i16 ScrollVertical(ResumeDocument* doc, int code, int position)
@@ -304,37 +298,14 @@ i16 ScrollHorizontal(ResumeDocument* doc, int code, int position)
 
 void UpdateScrollBars(ResumeDocument* doc)
 {
-    if (g_HighlightMode || !doc || !doc->header || !doc->view || g_DocumentTable.active < 0)
+    if (g_HighlightMode || !doc || !doc->header)
         return;
     ResumeHeader* h = doc->header;
-    int H = doc->pageHeight, W = doc->pageWidth, N = h->pageCount;
-    int v = ViewHeight(doc), w = ViewWidth(doc);
-    if (h->scrollX > W - w)
-        h->scrollX = (i16)(W - w);
-    if (w > W) {
-        if (doc->horizontalBarShown) {
-            ShowScrollBar(doc->view, SB_HORZ, FALSE);
-            doc->horizontalBarShown = 0;
-        }
-        h->scrollX = (i16)-((w - W) / 2);
-    } else if (!doc->horizontalBarShown) {
-        ShowScrollBar(doc->view, SB_HORZ, TRUE);
-        doc->horizontalBarShown = 1;
-        h->scrollX = 0;
-    }
-    if (h->scrollY > H - v)
-        h->scrollY = (i16)(H - v);
-    if (v > H) {
-        doc->verticalScrolling = 0;
-        h->scrollY = (i16)-((v - H) / 2);
-    } else if (!doc->verticalScrolling) {
-        doc->verticalScrolling = 1;
-        h->scrollY = 0;
-    }
-    SetScrollRange(doc->view, SB_VERT, 0, H * N - v, FALSE);
-    SetScrollRange(doc->view, SB_HORZ, 0, W - w, FALSE);
-    SetScrollPos(doc->view, SB_VERT, VerticalScrollPosition(doc), TRUE);
+    UpdateScrollBars((DocumentSlot*)doc, h->pageCount, h->currentPage, &h->scrollX, &h->scrollY);
 }
+
+// The layout fits the view before every screen layout.
+static const int ViewFitHookSet = (g_ViewFitHook = UpdateScrollBars, 1);
 
 // ---- painting ----
 

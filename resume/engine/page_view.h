@@ -1,9 +1,9 @@
 // The page view window of a resume document (class BRCHILD).
 #pragma once
 #include "resume_records.h"
+#include "page_scroll.h"
 
 #define PAGE_GUTTER 50      // the page's corner in the view before scrolling
-#define VIEW_MARGIN 164     // outer size less this is the height and width paged by
 #define LINE_STEP 8         // pixels of a line scroll
 
 // View state shared by all views.

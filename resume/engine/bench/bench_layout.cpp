@@ -1,10 +1,13 @@
 // Time of RenderResume for a full resume (150 used sections with long texts,
 // many pages) against a plain loop that draws the same lines with TextOut on
-// the same window DC. Prints one line per figure; run by tools/benchmark-layout.
-// Usage: bench_layout [calls]
+// the same window DC. Each figure is the best of several rounds, the rounds of
+// the two taken in turn, so that other work on the machine weighs on both
+// alike. Prints one line per figure; run by tools/benchmark-layout.
+// Usage: bench_layout [calls per round] [rounds]
 #include "layout_sample.h"
 #include "layout_state.h"
 #include <stdlib.h>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,7 @@ struct Placed {
 
 static std::vector<Placed> Recorded;
 static long Measurements;
+static long MeasuredByCall;
 static void (*DrawText_)(int, int, const char*, int);
 static int (*Measure_)(const char*, int);
 
@@ -30,6 +34,8 @@ static void RecordingPut(int x, int y, const char* text, int length)
 static int CountingMeasure(const char* text, int length)
 {
     Measurements++;
+    const TextWidthTable* table = g_Layout.widthTable[g_Layout.currentFont];
+    MeasuredByCall += !table || !table->exact;
     return Measure_(text, length);
 }
 
@@ -75,11 +81,28 @@ static double TimeTextOutLoop(HWND view, ResumeDocument* doc, const std::vector<
     return Seconds(start, end) / loops;
 }
 
+static void SilentPut(int, int, const char*, int) {}
+
+// Seconds per call of RenderResume, over `calls` calls.
+static double TimeRenders(ResumeDocument* doc, int calls)
+{
+    LARGE_INTEGER start, end;
+    QueryPerformanceCounter(&start);
+    for (int n = 0; n < calls; n++)
+        RenderResume(doc, RENDER_DRAW);
+    GdiFlush();
+    QueryPerformanceCounter(&end);
+    return Seconds(start, end) / calls;
+}
+
 int main(int argc, char** argv)
 {
     int calls = argc > 1 ? atoi(argv[1]) : 20;
     if (calls < 1)
         calls = 1;
+    int rounds = argc > 2 ? atoi(argv[2]) : 5;
+    if (rounds < 1)
+        rounds = 1;
     InitScreenMetrics();
     HWND view = CreateSamplePageWindow(900, 700);
     static ResumeDocument doc;
@@ -111,30 +134,35 @@ int main(int argc, char** argv)
     doc.header->currentPage = pages > 1 ? 1 : 0;
     Recorded.clear();
     Measurements = 0;
+    MeasuredByCall = 0;
     RenderResume(&doc, RENDER_DRAW);
     std::vector<Placed> pageLines = Recorded;
     long measurementsPerCall = Measurements;
+    long measuredByCall = MeasuredByCall;
 
     g_ScreenOutput.putText = DrawText_;
     g_ScreenOutput.textWidth = Measure_;
-    LARGE_INTEGER start, end;
-    QueryPerformanceCounter(&start);
-    for (int n = 0; n < calls; n++)
-        RenderResume(&doc, RENDER_DRAW);
-    GdiFlush();
-    QueryPerformanceCounter(&end);
-    double render = Seconds(start, end) / calls;
-
-    double pageLoop = TimeTextOutLoop(view, &doc, pageLines, calls);
-    double allLoop = TimeTextOutLoop(view, &doc, allLines, calls);
+    double render = 1e9, silent = 1e9, pageLoop = 1e9, allLoop = 1e9;
+    for (int r = 0; r < rounds; r++) {
+        render = std::min(render, TimeRenders(&doc, calls));
+        pageLoop = std::min(pageLoop, TimeTextOutLoop(view, &doc, pageLines, calls));
+        // The same layout with nothing output but the page frame.
+        g_ScreenOutput.putText = SilentPut;
+        silent = std::min(silent, TimeRenders(&doc, calls));
+        g_ScreenOutput.putText = DrawText_;
+    }
+    allLoop = TimeTextOutLoop(view, &doc, allLines, calls);
 
     printf("sections %d\n", used);
     printf("pages %d\n", pages);
     printf("lines_on_page %d\n", (int)pageLines.size());
     printf("lines_in_resume %d\n", (int)allLines.size());
     printf("measurements_per_call %ld\n", measurementsPerCall);
+    printf("measured_by_call_per_call %ld\n", measuredByCall);
     printf("calls %d\n", calls);
+    printf("rounds %d\n", rounds);
     printf("render_ms %.3f\n", render * 1000.0);
+    printf("render_without_text_ms %.3f\n", silent * 1000.0);
     printf("textout_page_ms %.3f\n", pageLoop * 1000.0);
     printf("textout_resume_ms %.3f\n", allLoop * 1000.0);
     printf("ratio_to_page_lines %.1f\n", pageLoop > 0 ? render / pageLoop : 0.0);
