@@ -33,15 +33,6 @@ u32 TextWidthDcKind(HDC dc)
     return technology << 24 | x << 12 | y;
 }
 
-int TableTextWidth(const TextWidthTable* table, const char* text, int length)
-{
-    int width = 0;
-    const unsigned char* p = (const unsigned char*)text;
-    for (int i = 0; i < length; i++)
-        width += table->advance[p[i]];
-    return width;
-}
-
 // Texts whose widths show a font that is not a plain sum of advances: every
 // character code after 0 in one run (an overhang adds to a run once), pairs
 // that kerning tables commonly hold, and ordinary words.

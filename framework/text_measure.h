@@ -41,6 +41,13 @@ void DropTextWidthTables(HFONT font);
 // Deletes a font together with its tables.
 void DeleteMeasuredFont(HFONT font);
 // Sum of the advances of the first `length` characters of `text`.
-int TableTextWidth(const TextWidthTable* table, const char* text, int length);
+inline int TableTextWidth(const TextWidthTable* table, const char* text, int length)
+{
+    int width = 0;
+    const unsigned char* p = (const unsigned char*)text;
+    for (int i = 0; i < length; i++)
+        width += table->advance[p[i]];
+    return width;
+}
 // Tables held now (for tests).
 int TextWidthTableCount();

@@ -166,7 +166,7 @@ int main(int argc, char** argv)
     printf("textout_page_ms %.3f\n", pageLoop * 1000.0);
     printf("textout_resume_ms %.3f\n", allLoop * 1000.0);
     printf("ratio_to_page_lines %.1f\n", pageLoop > 0 ? render / pageLoop : 0.0);
-    printf("ratio_to_resume_lines %.1f\n", allLoop > 0 ? render / allLoop : 0.0);
+    printf("ratio_to_resume_lines %.2f\n", allLoop > 0 ? render / allLoop : 0.0);
 
     FreeSampleDocument(&doc);
     DestroySamplePageWindow(view);
