@@ -117,10 +117,7 @@ void DeleteMeasuredFont(HFONT font)
     DeleteObject(font);
 }
 
-int TextWidthTableCount()
+const TextWidthTable* TextWidthTableSlots()
 {
-    int n = 0;
-    for (int i = 0; i < WIDTH_TABLE_SLOTS; i++)
-        n += Tables[i].font != 0;
-    return n;
+    return Tables;
 }

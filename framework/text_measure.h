@@ -49,5 +49,5 @@ inline int TableTextWidth(const TextWidthTable* table, const char* text, int len
         width += table->advance[p[i]];
     return width;
 }
-// Tables held now (for tests).
-int TextWidthTableCount();
+// The table slots, WIDTH_TABLE_SLOTS of them (for tests).
+const TextWidthTable* TextWidthTableSlots();

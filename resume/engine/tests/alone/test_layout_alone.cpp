@@ -314,7 +314,15 @@ static int NotingWidth(const char* text, int length)
 {
     SeenFonts[g_Layout.currentFont] = g_Layout.font[g_Layout.currentFont];
     SeenTables[g_Layout.currentFont] = g_Layout.widthTable[g_Layout.currentFont];
-    return OriginalWidth(text, length);
+    return CheckedWidth(text, length);
+}
+
+static int TableCount()
+{
+    int n = 0;
+    for (int i = 0; i < WIDTH_TABLE_SLOTS; i++)
+        n += TextWidthTableSlots()[i].font != 0;
+    return n;
 }
 
 TEST_F(LayoutAlone, FontsAndTablesAreKeptAcrossCallsAndDroppedWithTheFont)
@@ -322,29 +330,39 @@ TEST_F(LayoutAlone, FontsAndTablesAreKeptAcrossCallsAndDroppedWithTheFont)
     ASSERT_TRUE(ReadSample(1, Doc, View));
     OriginalWidth = g_ScreenOutput.textWidth;
     g_ScreenOutput.textWidth = NotingWidth;
+    MeasuredWrong = 0;
+    Measured = 0;
     Render();
     HFONT font = SeenFonts[FONT_BODY_TEXT];
     TextWidthTable* table = SeenTables[FONT_BODY_TEXT];
     ASSERT_TRUE(font && table);
-    int tables = TextWidthTableCount();
+    int tables = TableCount();
     Render();
     EXPECT_EQ(SeenFonts[FONT_BODY_TEXT], font);
     EXPECT_EQ(SeenTables[FONT_BODY_TEXT], table);
-    EXPECT_EQ(TextWidthTableCount(), tables);
-    // Other sizes, many more than the layout keeps: the body font of the
-    // start is made again when it comes back, and no table outlives its font.
+    EXPECT_EQ(TableCount(), tables);
+    // Other sizes, many more than the layout keeps fonts of: older fonts are
+    // deleted and made again, every measurement stays the call's width (no
+    // table of a deleted font is taken for a new font of the same handle),
+    // and every table left belongs to a live font.
     i16 size = Doc->header->fonts[FONT_BODY_TEXT].pointSize;
-    for (i16 points = 6; points < 40; points++) {
-        Doc->header->fonts[FONT_BODY_TEXT].pointSize = points;
-        Render();
-        ASSERT_EQ(SeenTables[FONT_BODY_TEXT]->font, SeenFonts[FONT_BODY_TEXT]);
-        EXPECT_LE(TextWidthTableCount(), WIDTH_TABLE_SLOTS);
-    }
+    for (int round = 0; round < 2; round++)
+        for (i16 points = 6; points < 40; points++) {
+            Doc->header->fonts[FONT_BODY_TEXT].pointSize = points;
+            Render();
+            ASSERT_EQ(SeenTables[FONT_BODY_TEXT]->font, SeenFonts[FONT_BODY_TEXT]);
+        }
     Doc->header->fonts[FONT_BODY_TEXT].pointSize = size;
     Render();
     g_ScreenOutput.textWidth = OriginalWidth;
-    EXPECT_EQ(GetObjectType(SeenFonts[FONT_BODY_TEXT]), (DWORD)OBJ_FONT);
+    EXPECT_EQ(MeasuredWrong, 0) << "of " << Measured;
     EXPECT_EQ(SeenTables[FONT_BODY_TEXT]->font, SeenFonts[FONT_BODY_TEXT]);
+    for (int i = 0; i < WIDTH_TABLE_SLOTS; i++) {
+        HFONT held = TextWidthTableSlots()[i].font;
+        if (held) {
+            EXPECT_EQ(GetObjectType(held), (DWORD)OBJ_FONT) << "slot " << i;
+        }
+    }
 
     // A font deleted with its tables leaves none behind.
     LOGFONTA logFont;
@@ -353,13 +371,13 @@ TEST_F(LayoutAlone, FontsAndTablesAreKeptAcrossCallsAndDroppedWithTheFont)
     CopyText(logFont.lfFaceName, "Arial", sizeof logFont.lfFaceName);
     HFONT own = CreateFontIndirectA(&logFont);
     HDC dc = GetDC(View);
-    int before = TextWidthTableCount();
+    int before = TableCount();
     TextWidthTable* made = TextWidthTableFor(dc, TextWidthDcKind(dc), own);
     ASSERT_TRUE(made != NULL);
     EXPECT_EQ(TextWidthTableFor(dc, TextWidthDcKind(dc), own), made) << "read once";
-    EXPECT_EQ(TextWidthTableCount(), before + 1);
+    EXPECT_EQ(TableCount(), before + 1);
     DeleteMeasuredFont(own);
-    EXPECT_EQ(TextWidthTableCount(), before);
+    EXPECT_EQ(TableCount(), before);
     ReleaseDC(View, dc);
 }
 
