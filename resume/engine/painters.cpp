@@ -177,8 +177,10 @@ static int PaintIndentedLine(ResumeDocument* doc, int left, int right, int y, i1
     return DrawResumeWrappedText(0, x, x, right, y, line);
 }
 
-// The description below the school or employer lines, and the space before it.
-static int PaintDescription(ResumeDocument* doc, int left, int right, int y, const char* description,
+// The description below the school or employer lines, and the space before
+// it; the entry ends below the lower of its text and its date column, which
+// stands from `top` down `columnHeight`.
+static int PaintDescription(ResumeDocument* doc, int left, int right, int top, int y, const char* description,
                             int anyLine, int hasDates, int prominentDates, int columnHeight)
 {
     LayoutOutput* out = g_LayoutOutput;
@@ -186,13 +188,17 @@ static int PaintDescription(ResumeDocument* doc, int left, int right, int y, con
     out->selectFont(FONT_BODY_TEXT);
     if (anyLine && HasText(description))
         y += out->lineHeight();
-    if (hasDates && !anyLine && HasText(description) && prominentDates &&
-        QuarterInchEntryLayout(doc->header))
-        y += out->dateDropIsOneLine ? out->lineHeight() : columnHeight;
+    if (hasDates && HasText(description) && prominentDates && QuarterInchEntryLayout(doc->header)) {
+        // The description starts at the date column's x: below the dates.
+        if (!anyLine)
+            y += out->dateDropIsOneLine ? out->lineHeight() : columnHeight;
+        else if (!out->dateDropIsOneLine && y < top + columnHeight)
+            y = top + columnHeight;
+    }
     y = DrawResumeWrappedText(0, x, x, right, y, description);
     if (HasText(description))
         y += out->lineHeight();
-    return y;
+    return y > top + columnHeight ? y : top + columnHeight;
 }
 
 // The two title lines of an entry: the prominent one first when `prominentFirst`,
@@ -215,6 +221,7 @@ int DrawEducationSection(ResumeDocument* doc, i16 slot, int left, int right, int
     ResumeSection* s = doc->section[slot];
     y = PaintHeading(doc, SECTION_EDUCATION, slot, left, right, y);
     if (IsMarkedToUse(s)) {
+        int top = y;
         g_LayoutOutput->selectFont(FONT_BODY_TEXT);
         char description[1200];
         COPY_FIELD(description, s->text);
@@ -237,7 +244,7 @@ int DrawEducationSection(ResumeDocument* doc, i16 slot, int left, int right, int
         int hasSchool = HasText(schoolLine), hasDegree = HasText(degreeLine);
         y = PaintLinePair(doc, left, right, y, header->sectionAttribute[ATTR_SCHOOL] == 1, FONT_SCHOOL_NAMES,
                           schoolLine, FONT_DEGREES, degreeLine);
-        y = PaintDescription(doc, left, right, y, description, hasSchool || hasDegree, hasDates,
+        y = PaintDescription(doc, left, right, top, y, description, hasSchool || hasDegree, hasDates,
                              prominentDates, columnHeight);
     }
     g_PreviousPainterType = SECTION_EDUCATION;
@@ -251,6 +258,7 @@ int DrawWorkHistorySection(ResumeDocument* doc, i16 slot, int left, int right, i
     y = PaintHeading(doc, SECTION_WORK_HISTORY, slot, left, right, y);
     g_LayoutOutput->selectFont(FONT_BODY_TEXT);
     if (IsMarkedToUse(s)) {
+        int top = y;
         char description[1200];
         COPY_FIELD(description, s->text);
         char title[sizeof s->field1 + 1], employer[sizeof s->field2 + 1], city[sizeof s->field3 + 1],
@@ -270,7 +278,7 @@ int DrawWorkHistorySection(ResumeDocument* doc, i16 slot, int left, int right, i
         int hasEmployer = HasText(employerLine), hasTitle = HasText(title);
         y = PaintLinePair(doc, left, right, y, header->sectionAttribute[ATTR_EMPLOYER_NAME] == 1,
                           FONT_EMPLOYER_NAMES, employerLine, FONT_JOB_TITLES, title);
-        y = PaintDescription(doc, left, right, y, description, hasEmployer || hasTitle, hasDates,
+        y = PaintDescription(doc, left, right, top, y, description, hasEmployer || hasTitle, hasDates,
                              prominentDates, columnHeight);
     }
     g_PreviousPainterType = SECTION_WORK_HISTORY;

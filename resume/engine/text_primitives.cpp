@@ -74,10 +74,29 @@ static void PlaceLine(i16 align, int x, int right, int y, char* buffer, int star
     buffer[end] = kept;
 }
 
+// The number of characters of text[0, length) that fit in `available`,
+// at least one, given that the whole text does not fit.
+static int FittingLength(const char* text, int length, int available)
+{
+    LayoutOutput* out = g_LayoutOutput;
+    int low = 1, high = length - 1;
+    if (high < low || out->textWidth(text, 1) > available)
+        return 1;
+    while (low < high) {
+        int middle = (low + high + 1) / 2;
+        if (out->textWidth(text, middle) <= available)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return low;
+}
+
 // Breaks a text into lines of right - firstX at its spaces and line breaks and
-// places each line; a word wider than the line stands whole on a line of its
-// own, and so does a word carried over by a cut with the word after it when
-// the two do not fit together. Returns the y below the last line.
+// places each line: a line ends before the word that does not fit, and a word
+// wider than the line is broken where the line ends. The width of a line
+// grows by the width of each word added to it. Returns the y below the last
+// line.
 int DrawResumeWrappedText(i16 align, int wrapX, int firstX, int right, int y, const char* text)
 {
     LayoutOutput* out = g_LayoutOutput;
@@ -94,56 +113,68 @@ int DrawResumeWrappedText(i16 align, int wrapX, int firstX, int right, int y, co
     int lineHeight = out->lineHeight();
     int x = firstX;
     int lineStart = 0;
-    int lastBreak = -1;
+    int lastBreak = -1;   // the last space of the line that fitted
+    int width = 0;        // width of buffer[lineStart, measured)
+    int measured = 0;
     for (int i = 0;; i++) {
         char c = buffer[i];
         if (c != ' ' && c != '\r' && c != 0)
             continue;
-        int width = out->textWidth(buffer + lineStart, i - lineStart);
-        if (c == ' ' && width <= available) {
-            lastBreak = i;
-            continue;
-        }
-        if (width > available && lastBreak >= 0) {
-            // The line ends at the last space that fitted.
-            PlaceLine(align, x, right, y, buffer, lineStart, lastBreak);
+        width += out->textWidth(buffer + measured, i - measured);
+        measured = i;
+        // Until this space, CR or end has found its place on a line.
+        for (;;) {
+            if (width <= available || i == lineStart) {
+                if (c == ' ') {
+                    if (i > lineStart)
+                        lastBreak = i;
+                    break;
+                }
+                PlaceLine(align, x, right, y, buffer, lineStart, i);
+                if (c == 0)
+                    return y + lineHeight;
+                int next = i + 1;
+                if (c == '\r' && buffer[next] == '\n' && (width < available || out->wrapSkipsLfAfterFullLine))
+                    next++;
+                y += lineHeight;
+                x = wrapX;
+                lastBreak = -1;
+                lineStart = measured = next;
+                width = 0;
+                i = next - 1;
+                break;
+            }
+            // The line is full: it ends at its last space, or inside a word
+            // wider than the line.
+            int cutAtSpace = lastBreak >= 0;
+            int end = cutAtSpace ? lastBreak : lineStart + FittingLength(buffer + lineStart, i - lineStart, available);
+            PlaceLine(align, x, right, y, buffer, lineStart, end);
             y += lineHeight;
             x = wrapX;
-            lineStart = lastBreak + 1;
             lastBreak = -1;
-            if (c == 0) {
-                // The rest of the text is one word: measure it again at the
-                // end, where it is laid out.
-                if (lineStart < i)
-                    i--;
-                else
-                    return y;
-                continue;
+            lineStart = cutAtSpace ? end + 1 : end;
+            if (lineStart == i && c == ' ' && !cutAtSpace) {
+                // A word broken just before this space: the space ends the line.
+                lineStart = measured = i + 1;
+                width = 0;
+                break;
             }
-            if (c == '\r' && lineStart == i) {
-                // The line was cut just before this CR, so the CR ends it; the
-                // LF stays as the next line's first character unless the
-                // output skips it.
+            if (lineStart == i && c != ' ') {
+                // The line ended just before this CR or the end.
+                if (c == 0)
+                    return y;
+                // The CR ends it; the LF stays as the next line's first
+                // character unless the output skips it.
                 lineStart = i + 1;
                 if (out->wrapSkipsLfAfterFullLine && buffer[lineStart] == '\n')
                     lineStart++;
+                measured = lineStart;
+                width = 0;
                 i = lineStart - 1;
+                break;
             }
-            // The scan goes on after this character and never goes back: the
-            // word since the cut is measured again only at the next space, CR
-            // or end, and this space is no break of the new line.
-            continue;
+            width = out->textWidth(buffer + lineStart, i - lineStart);
+            measured = i;
         }
-        PlaceLine(align, x, right, y, buffer, lineStart, i);
-        if (c == 0)
-            return y + lineHeight;
-        int next = i + 1;
-        if (c == '\r' && buffer[next] == '\n' && (width < available || out->wrapSkipsLfAfterFullLine))
-            next++;
-        y += lineHeight;
-        x = wrapX;
-        lastBreak = -1;
-        lineStart = next;
-        i = next - 1;
     }
 }

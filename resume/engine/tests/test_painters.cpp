@@ -293,6 +293,72 @@ TEST_F(Painters, EmployerLineAboveOrBelowTheJobTitle)
     EXPECT_EQ(Must("Led the team.").x, INDENT_X);
 }
 
+// Prominent dates taller than their entry: the entry ends below the date
+// column, so the next entry starts below the dates; in layouts 1 and 3 a
+// description, which starts at the date column's x, starts below them too.
+TEST_F(Painters, AnEntryEndsBelowTheLowerOfItsTwoColumns)
+{
+    struct Case {
+        const char* name;
+        i16 layout, indent;
+        const char *from, *to;
+    } cases[] = {
+        {"a 1-inch indent", 0, 100, "1990", "1994"},
+        {"layout 1", 1, 175, "Autumn term of 2019", "Spring term of 2021"},
+        {"layout 3", 3, 175, "Autumn term of 2019", "Spring term of 2021"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreeSampleDocument(&Doc);
+        ASSERT_TRUE(MakeSampleDocument(&Doc, View));
+        AddWork("", "Intern", "", "", c.from, c.to);
+        AddWork("Kept the books.", "Clerk", "", "", c.from, c.to);
+        AddEducation("", "Larchmont College", "", "", "", c.from, c.to);
+        AddTextSection(&Doc, SECTION_REFERENCES, "Available on request.");
+        Header()->layout = c.layout;
+        Header()->indent = c.indent;
+        Header()->sectionAttribute[ATTR_WORK_DATES] = 1;
+        Header()->sectionAttribute[ATTR_EDUCATION_DATES] = 1;
+        Render();
+        // The date lines in the column a quarter inch in: the three entries'
+        // dates, the same lines each.
+        std::vector<const DrawnLine*> dateLines;
+        const int dateX = PAGE_LEFT + QUARTER_INCH;
+        const std::string words = std::string(c.from) + " - " + c.to;
+        for (const DrawnLine& line : DrawnLines())
+            if (line.x == dateX && line.font == FONT_BODY_TEXT && line.text.find_first_not_of(' ') != std::string::npos &&
+                words.find(line.text.substr(0, line.text.find_last_not_of(' ') + 1)) != std::string::npos)
+                dateLines.push_back(&line);
+        ASSERT_EQ(dateLines.size() % 3, 0u);
+        size_t perEntry = dateLines.size() / 3;
+        ASSERT_GE(perEntry, 3u) << "the dates should be three lines or more";
+        std::vector<std::vector<const DrawnLine*>> columns;
+        for (size_t e = 0; e < 3; e++)
+            columns.emplace_back(dateLines.begin() + e * perEntry, dateLines.begin() + (e + 1) * perEntry);
+        auto bottom = [&](int entry) { return columns[entry].back()->y + BodyLine; };
+        const int top = PAGE_TOP + (c.layout >= 2 ? 2 : 1) * HeadingLine;  // centred headings add a line
+        EXPECT_EQ(columns[0].front()->y, top);
+        EXPECT_EQ(Must("Intern").y, top);
+        // The title and an empty description take two lines; the dates more.
+        EXPECT_EQ(Header()->regionY[2], bottom(0));
+        EXPECT_EQ(Must("Clerk").y, bottom(0));
+        EXPECT_EQ(columns[1].front()->y, bottom(0));
+        const DrawnLine& description = Must("Kept the books.");
+        if (c.layout == 1 || c.layout == 3) {
+            EXPECT_EQ(description.x, dateX);
+            EXPECT_EQ(description.y, bottom(1));
+        } else {
+            EXPECT_EQ(description.y, Must("Clerk").y + 2 * BodyLine);
+        }
+        EXPECT_EQ(Header()->regionY[3], std::max(bottom(1), description.y + 2 * BodyLine));
+        // The education entry below: its school line beside its own dates,
+        // the references heading below the dates.
+        EXPECT_EQ(Must("Larchmont College").y, columns[2].front()->y);
+        EXPECT_EQ(Header()->regionY[5], bottom(2));
+        EXPECT_EQ(Must("REFERENCES").y, bottom(2));
+    }
+}
+
 TEST_F(Painters, EightPointFontIsOnePixelTallerOnTheScreenOnly)
 {
     FontEntry entry = Header()->fonts[FONT_BODY_TEXT];
@@ -546,9 +612,21 @@ TEST_F(Painters, TextFullOfLineBreaksIsDrawnWhole)
     SET_FIELD(Section(s)->field4, "");
     SET_FIELD(Section(s)->field5, "");
     Render();
-    const DrawnLine* word = LineStartingWith("xxx");
-    ASSERT_NE(word, (const DrawnLine*)0);
-    EXPECT_EQ(word->text, std::string(1000, 'x'));
+    // The one word wider than the line is broken at the right margin.
+    std::vector<const DrawnLine*> pieces;
+    std::string drawn;
+    for (const DrawnLine& line : DrawnLines())
+        if (line.text.find_first_not_of('x') == std::string::npos) {
+            pieces.push_back(&line);
+            drawn += line.text;
+        }
+    EXPECT_EQ(drawn, std::string(1000, 'x'));
+    ASSERT_GT(pieces.size(), 1u);
+    for (size_t i = 0; i < pieces.size(); i++) {
+        EXPECT_LE(pieces[i]->x + pieces[i]->width, PAGE_RIGHT);
+        if (i + 1 < pieces.size())  // full up to the margin, but for the last
+            EXPECT_GT(pieces[i]->x + pieces[i]->width + 10, PAGE_RIGHT);
+    }
 }
 
 // ---- the word wrap over an output of fixed-width characters ----
@@ -558,7 +636,20 @@ struct FakeLine {
     std::string text;
 };
 std::vector<FakeLine> FakeLines;
-int FakeWidth(const char*, int length) { return 10 * length; }
+int MeasuredCharacters;
+int FakeWidth(const char*, int length)
+{
+    MeasuredCharacters += length > 0 ? length : 0;
+    return 10 * length;
+}
+// Characters of 3 to 12 pixels.
+int ProportionalWidth(const char* text, int length)
+{
+    int width = 0;
+    for (int i = 0; i < length; i++)
+        width += 3 + (unsigned char)text[i] % 10;
+    return width;
+}
 int FakeLineHeight() { return 10; }
 void FakeSelect(i16) {}
 void FakePut(int x, int y, const char* text, int length) { FakeLines.push_back({x, y, std::string(text, length)}); }
@@ -605,23 +696,110 @@ TEST_F(WordWrap, BreaksAtTheLastSpaceThatFits)
     EXPECT_EQ(bottom, 20);
     EXPECT_EQ(Wrap("aaaa bbbb cccc dddd eeee ffff"), (Texts{"aaaa bbbb", "cccc dddd", "eeee ffff"}));
     EXPECT_EQ(Wrap("0123456789"), (Texts{"0123456789"}));  // exactly full
-    // A word wider than the line stands whole on its own line.
-    EXPECT_EQ(Wrap("abcdefghijklmno pq"), (Texts{"abcdefghijklmno", "pq"}));
-    EXPECT_EQ(Wrap("ab abcdefghijklmno"), (Texts{"ab", "abcdefghijklmno"}));
+    // A word wider than the line is broken where the line ends.
+    EXPECT_EQ(Wrap("abcdefghijklmno pq"), (Texts{"abcdefghij", "klmno pq"}));
+    EXPECT_EQ(Wrap("ab abcdefghijklmno"), (Texts{"ab", "abcdefghij", "klmno"}));
+    EXPECT_EQ(Wrap("see www.example.example/abcdefghijklmnopq now"),
+              (Texts{"see", "www.exampl", "e.example/", "abcdefghij", "klmnopq", "now"}));
     // An empty text is one empty line.
     EXPECT_EQ(Wrap("", &bottom), (Texts{""}));
     EXPECT_EQ(bottom, 10);
+    // A line with no room takes one character; a word broken just before a
+    // space ends its line there.
+    EXPECT_EQ(Wrap("ab c", 0, 5), (Texts{"a", "b", "c"}));
+    EXPECT_EQ(Wrap("abcdefghijklmnopqrst uv"), (Texts{"abcdefghij", "klmnopqrst", "uv"}));
 }
 
-TEST_F(WordWrap, TheSpaceThatEndedALineIsNoBreakOfTheNext)
+TEST_F(WordWrap, ALineEndsBeforeTheWordThatDoesNotFit)
 {
-    // The scan goes on after the space at which the line was cut: the word
-    // carried over is measured again only at the next space, so a second word
-    // that does not fit beside it stays on the same line.
-    EXPECT_EQ(Wrap("aaaaaaaa bb cccccccc dd"), (Texts{"aaaaaaaa", "bb cccccccc", "dd"}));
-    EXPECT_EQ(Wrap("ab abcdefghijklmno pq"), (Texts{"ab", "abcdefghijklmno pq"}));
-    // A later space that fits is a break again.
+    // The word carried to a new line and the words after it are placed as
+    // any others: a second word that does not fit beside it starts a line.
+    EXPECT_EQ(Wrap("aaaaaaaa bb cccccccc dd"), (Texts{"aaaaaaaa", "bb", "cccccccc", "dd"}));
+    EXPECT_EQ(Wrap("ab abcdefghijklmno pq"), (Texts{"ab", "abcdefghij", "klmno pq"}));
     EXPECT_EQ(Wrap("aaaaaaaa bb cc dd eeee"), (Texts{"aaaaaaaa", "bb cc dd", "eeee"}));
+    EXPECT_EQ(Wrap("aaaaaaaaa bbbbbbbb\r\nc"), (Texts{"aaaaaaaaa", "bbbbbbbb ", "c"}));
+}
+
+// Random texts of words, spaces and line breaks in characters of differing
+// widths and at several line widths: every line fits, takes as many words as
+// fit, and the lines give back the text.
+TEST_F(WordWrap, EveryLineFitsAndIsFull)
+{
+    Output.textWidth = ProportionalWidth;
+    Output.wrapSkipsLfAfterFullLine = 1;
+    unsigned seed = 12345;
+    auto next = [&](unsigned range) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % range;
+    };
+    int broken = 0;
+    for (int round = 0; round < 400; round++) {
+        std::string text;
+        int words = 1 + next(40);
+        for (int w = 0; w < words; w++) {
+            if (w)
+                text += next(8) == 0 ? "\r\n" : " ";
+            int length = 1 + (next(12) == 0 ? 10 + next(30) : next(9));
+            for (int c = 0; c < length; c++)
+                text += (char)('a' + next(26));
+        }
+        int width = 20 + next(150);
+        SCOPED_TRACE("\"" + text + "\" in " + std::to_string(width));
+        FakeLines.clear();
+        DrawResumeWrappedText(0, 0, 0, width, 0, text.c_str());
+        // The text as the lines hold it: cuts at a space lose the space; the
+        // wrap puts a space before every CR and drops the LF after it.
+        std::string expected;
+        for (char c : text) {
+            if (c == '\r')
+                expected += " \r";
+            else if (c != '\n')
+                expected += c;
+        }
+        std::string rebuilt;
+        for (size_t i = 0; i < FakeLines.size(); i++) {
+            const std::string& line = FakeLines[i].text;
+            ASSERT_LE(ProportionalWidth(line.c_str(), (int)line.size()), width) << "line " << i;
+            ASSERT_EQ(FakeLines[i].y, (int)(10 * i));
+            rebuilt += line;
+            if (i + 1 == FakeLines.size())
+                break;
+            size_t at = rebuilt.size();
+            char following = at < expected.size() ? expected[at] : 0;
+            if (following == ' ' || following == '\r') {
+                rebuilt += following;
+                if (following == ' ' && at + 1 < expected.size() && expected[at + 1] == '\r')
+                    rebuilt += '\r';  // the line filled up to its CR
+                // The next word would not have fitted.
+                size_t end = expected.find_first_of(" \r", rebuilt.size());
+                std::string nextWord = expected.substr(rebuilt.size(), end - rebuilt.size());
+                if (following == ' ' && expected[at + 1] != '\r') {
+                    std::string longer = line + " " + nextWord;
+                    EXPECT_GT(ProportionalWidth(longer.c_str(), (int)longer.size()), width) << "line " << i;
+                }
+            } else {
+                // Cut inside a word: the word's next character did not fit.
+                std::string longer = line + following;
+                EXPECT_GT(ProportionalWidth(longer.c_str(), (int)longer.size()), width) << "line " << i;
+                broken++;
+            }
+        }
+        ASSERT_EQ(rebuilt, expected);
+    }
+    EXPECT_GT(broken, 20);
+}
+
+// The width of a line grows by each word's width: the characters measured
+// for a long paragraph are about the paragraph's length, not a multiple of it.
+TEST_F(WordWrap, EachWordIsMeasuredOnce)
+{
+    std::string text;
+    for (int i = 0; i < 200; i++)
+        text += i ? " word" : "word";
+    MeasuredCharacters = 0;
+    std::vector<std::string> lines = Wrap(text.c_str(), 0, 300);
+    EXPECT_EQ(lines.size(), 34u);  // six words of 29 characters a line
+    EXPECT_LT(MeasuredCharacters, (int)text.size() + 2 * (int)lines.size() * 5);
 }
 
 TEST_F(WordWrap, LineBreaksEndLines)
