@@ -9,7 +9,8 @@
 # tools/print-test-setup), so other print jobs on the machine do not mix in.
 # Each PrintToPdf test runs on its own with BRIVANT_PRINT_QUEUE naming that
 # queue, leaves testbin/printed/JOB.expected and makes one print job, whose
-# PDF becomes testbin/printed/JOB.pdf.
+# PDF becomes testbin/printed/JOB.pdf. Last, the Hall of Fame samples are
+# laid out for the queue's printer and compared with the screen's pages.
 # Exit code 77 (a skip for CTest) while the page layout cannot paginate.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -142,3 +143,16 @@ for job in all:AllPagesAfterTheSpellingQuestion \
   collect_pdf "$name" "$jobs_before"
   check_pdf "$name"
 done
+
+# The samples laid out for this queue's printer (nothing is printed).
+log=$(mktemp)
+status=0
+BRIVANT_PRINT_QUEUE=$queue "$top/tools/wine" "$exe" \
+  --gtest_filter=PageLines.SamplesFillTheirPagesOnTheScreenAndOnPaper >"$log" 2>&1 || status=$?
+if [ "$status" != 0 ] || grep -q '^\[  SKIPPED \]' "$log"; then
+  cat "$log"
+  rm -f "$log"
+  fail "samples: the pages of the samples on paper"
+fi
+rm -f "$log"
+echo "print_check: samples: the same pages on paper as on the screen"

@@ -288,3 +288,100 @@ TEST_F(PageLines, NoLinePassesTheRightMarginOrRunsIntoAnother)
 }
 
 }  // namespace
+
+namespace {
+
+// Lines of a page that are not section headings.
+size_t BodyLines(const std::vector<PlacedLine>& page)
+{
+    size_t n = 0;
+    for (const PlacedLine& line : page)
+        n += line.font != FONT_SECTION_HEADINGS;
+    return n;
+}
+
+// The date texts of the dated education and work entries ("from - to").
+std::vector<std::string> DateTexts(ResumeDocument* doc)
+{
+    std::vector<std::string> texts;
+    for (int s = 0; s < SECTION_SLOTS; s++) {
+        const ResumeSection* section = doc->section[s];
+        const char *from, *to;
+        if (section->type == SECTION_EDUCATION) {
+            from = section->field5;
+            to = section->field6;
+        } else if (section->type == SECTION_WORK_HISTORY) {
+            from = section->field4;
+            to = section->field5;
+        } else {
+            continue;
+        }
+        std::string text = from;
+        if (*from && *to)
+            text += " - ";
+        text += to;
+        if (!text.empty())
+            texts.push_back(text);
+    }
+    return texts;
+}
+
+// Each Hall of Fame sample, laid out on the screen and for the test printer
+// (US Letter at 300 dpi): as many pages on paper as on the screen, no page
+// holding only a heading or a single line, every date in the date column
+// rather than run into a description, and the lines inside the margins and
+// apart.
+TEST_F(PageLines, SamplesFillTheirPagesOnTheScreenAndOnPaper)
+{
+    std::string printerName = PrinterName();
+    if (printerName.empty())
+        GTEST_SKIP() << "no printer: run tools/print-test-setup";
+    HDC printer = CreateDCA("WINSPOOL", printerName.c_str(), NULL, NULL);
+    ASSERT_TRUE(printer != NULL) << printerName;
+    int dpi = GetDeviceCaps(printer, LOGPIXELSY);
+    if (dpi != 300 || GetDeviceCaps(printer, LOGPIXELSX) != 300) {
+        DeleteDC(printer);
+        GTEST_SKIP() << printerName << " is not a 300 dpi printer";
+    }
+    for (int n = 1; n <= 10; n++) {
+        SCOPED_TRACE("fame" + std::to_string(n));
+        LoadSample(n);
+        if (HasFatalFailure())
+            break;
+        std::vector<std::string> dates = DateTexts(&Doc);
+        PageList screen = ScreenPages();
+        PageList paper = PrinterPages(printer);
+        EXPECT_EQ(paper.size(), screen.size()) << "pages on paper and on the screen";
+        for (i16 onPaper = 0; onPaper <= 1; onPaper++) {
+            SCOPED_TRACE(onPaper ? "on paper" : "on the screen");
+            const PageList& pages = onPaper ? paper : screen;
+            int resolution = onPaper ? dpi : 96;
+            int left = (Header()->leftMargin - (onPaper ? 15 : 0)) * resolution / 100;
+            int dateX = left + resolution / 4;
+            for (size_t p = 0; p < pages.size(); p++) {
+                SCOPED_TRACE("page " + std::to_string(p + 1));
+                EXPECT_GE(BodyLines(pages[p]), 2u) << "a page holds a heading or a line alone";
+                // A date stands alone in the date column, and not as the
+                // last line of a description.
+                const std::vector<PlacedLine>& lines = pages[p];
+                for (size_t i = 0; i < lines.size(); i++)
+                    for (const std::string& date : dates) {
+                        if (lines[i].text.find(date) == std::string::npos)
+                            continue;
+                        EXPECT_EQ(lines[i].text, date);
+                        EXPECT_EQ(lines[i].x, dateX) << date;
+                        if (i > 0) {
+                            const PlacedLine& above = lines[i - 1];
+                            int height = ElementLineHeight(&Header()->fonts[above.font], resolution, onPaper);
+                            EXPECT_FALSE(above.x == lines[i].x && above.y + height == lines[i].y)
+                                << date << " follows \"" << above.text << "\"";
+                        }
+                    }
+            }
+            EXPECT_EQ(Joined(Problems(pages, resolution, onPaper)), "");
+        }
+    }
+    DeleteDC(printer);
+}
+
+}  // namespace
