@@ -6,6 +6,7 @@
 #include "file_fixture.h"
 #include "printing.h"
 #include <stdlib.h>
+#include <algorithm>
 
 namespace {
 
@@ -291,13 +292,15 @@ TEST_F(PageLines, NoLinePassesTheRightMarginOrRunsIntoAnother)
 
 namespace {
 
-// Lines of a page that are not section headings.
-size_t BodyLines(const std::vector<PlacedLine>& page)
+// Rows of a page's text other than section headings (a bullet and its text,
+// or dates and a title beside each other, are one row).
+size_t BodyRows(const std::vector<PlacedLine>& page)
 {
-    size_t n = 0;
+    std::vector<int> rows;
     for (const PlacedLine& line : page)
-        n += line.font != FONT_SECTION_HEADINGS;
-    return n;
+        if (line.font != FONT_SECTION_HEADINGS && std::find(rows.begin(), rows.end(), line.y) == rows.end())
+            rows.push_back(line.y);
+    return rows.size();
 }
 
 // The date texts of the dated education and work entries ("from - to").
@@ -360,7 +363,7 @@ TEST_F(PageLines, SamplesFillTheirPagesOnTheScreenAndOnPaper)
             int dateX = left + resolution / 4;
             for (size_t p = 0; p < pages.size(); p++) {
                 SCOPED_TRACE("page " + std::to_string(p + 1));
-                EXPECT_GE(BodyLines(pages[p]), 2u) << "a page holds a heading or a line alone";
+                EXPECT_GE(BodyRows(pages[p]), 2u) << "a page holds a heading or a line alone";
                 // A date stands alone in the date column, and not as the
                 // last line of a description.
                 const std::vector<PlacedLine>& lines = pages[p];
