@@ -1,0 +1,19 @@
+// The glossaries: modal lists of sample wording whose chosen line goes to
+// the clipboard as text.
+#pragma once
+#include "framework.h"
+#include "glossary_list.h"
+
+// 1 when the last glossary closed with Use and its line is on the clipboard,
+// 0 otherwise. Callers read it right after a launcher returns.
+extern i16 GlossaryUsed;
+
+// Each runs its glossary modally, owned by the active window.
+void ShowActionWordGlossary();
+void ShowJobTitleGlossary();
+void ShowAccomplishmentGlossary();
+void ShowCapabilityGlossary();
+void ShowFunctionalGlossary();
+
+// The dialog procedure of the five glossary templates.
+EXPORTED_PROC INT_PTR CALLBACK GLOSSPROCESS(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
