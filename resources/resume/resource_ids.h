@@ -66,6 +66,11 @@
 #define CMD_CLOSE_ALL 7004
 #define FIRST_MDI_CHILD_ID 7100
 
+// Glossaries: templates Glossary, JOBGLOSSARY, ACCGLOSSARY, CAPGLOSSARY and
+// FUNCGLOSSARY over the phrase lists of resource type 20000.
+#define IDC_GLOSSARY_LIST 201
+#define IDC_GLOSSARY_USE 12000
+
 // Controls of the modal dialogs (templates FILENEW, Resume_Changetype,
 // Add_Section, About).
 #define IDC_DLG_OK 100

@@ -3,6 +3,7 @@
 #include "frame.h"
 #include "toolbar.h"
 #include "type_dialogs.h"
+#include "glossary.h"
 #include "file_commands.h"
 #include "document_table.h"
 #include "resume_document.h"
@@ -263,6 +264,7 @@ int FrameCommand(HWND frame, int command)
     case CMD_CHANGE_TYPE: if (doc) ChangeTypeCommand(doc); break;
     case CMD_BULLETS: if (doc) BulletsCommand(doc); break;
     case CMD_TOOLBAR: ToolbarCommand(); break;
+    case CMD_GLOSSARY: if (doc) GlossaryCommand(); break;
 
     case CMD_GO_CONTACTS:
     case CMD_GO_LETTERS:
@@ -291,8 +293,8 @@ int FrameCommand(HWND frame, int command)
         UpdateMenuState();
         break;
 
-    // Export, Find, Replace, Layout, Fonts, Page Setup, Spelling and
-    // Glossary arrive with their dialogs.
+    // Export, Find, Replace, Layout, Fonts, Page Setup and Spelling
+    // arrive with their dialogs.
     default: break;
     }
     return 0;
