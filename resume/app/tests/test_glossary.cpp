@@ -111,35 +111,44 @@ void RunProgram(std::string commandLine)
     CloseHandle(pi.hProcess);
 }
 
+// A file under the Unix /tmp of this test process, by its Unix and its Wine name.
+std::string TmpFile(const char* name, int wine)
+{
+    char path[128];
+    snprintf(path, sizeof path, wine ? "Z:\\tmp\\brivant-%lu-%s" : "/tmp/brivant-%lu-%s",
+             GetCurrentProcessId(), name);
+    return path;
+}
+
 // Runs a shell command line; Wine gives no handle to wait on for a Unix
 // program, so the command leaves a note when it is done.
 void Shell(const std::string& command)
 {
-    const char* done = "Z:\\tmp\\brivant-gloss-done";
-    DeleteFileA(done);
-    std::string line = "/bin/sh -c \"" + command + "; touch /tmp/brivant-gloss-done\"";
+    std::string done = TmpFile("done", 1);
+    DeleteFileA(done.c_str());
+    std::string line = "/bin/sh -c \"" + command + "; touch " + TmpFile("done", 0) + "\"";
     STARTUPINFOA si = {sizeof si};
     PROCESS_INFORMATION pi;
     ASSERT_TRUE(CreateProcessA("/bin/sh", &line[0], NULL, NULL, FALSE, 0, NULL, NULL, &si, &pi)) << line;
     int waited = 0;
-    while (GetFileAttributesA(done) == INVALID_FILE_ATTRIBUTES && waited < 10000) {
+    while (GetFileAttributesA(done.c_str()) == INVALID_FILE_ATTRIBUTES && waited < 10000) {
         Sleep(50);
         waited += 50;
     }
     EXPECT_LT(waited, 10000) << line;
-    DeleteFileA(done);
+    DeleteFileA(done.c_str());
 }
 
 // What an X program pastes: the output of xclip, polled while the clipboard
 // manager catches up.
 std::string XClipboardText(const std::string& expected)
 {
-    std::string out;
+    std::string out, file = TmpFile("xclip", 1);
     for (int attempt = 0; attempt < 20 && out != expected; attempt++) {
-        DeleteFileA("Z:\\tmp\\brivant-gloss-xclip.txt");
-        Shell("timeout 5 xclip -o -selection clipboard > /tmp/brivant-gloss-xclip.txt 2>/dev/null");
+        DeleteFileA(file.c_str());
+        Shell("timeout 5 xclip -o -selection clipboard > " + TmpFile("xclip", 0) + " 2>/dev/null");
         out.clear();
-        FILE* f = fopen("Z:\\tmp\\brivant-gloss-xclip.txt", "rb");
+        FILE* f = fopen(file.c_str(), "rb");
         if (f) {
             char buffer[512];
             size_t n = fread(buffer, 1, sizeof buffer, f);
@@ -149,6 +158,7 @@ std::string XClipboardText(const std::string& expected)
         if (out != expected)
             Sleep(250);
     }
+    DeleteFileA(file.c_str());
     return out;
 }
 
