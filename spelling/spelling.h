@@ -6,7 +6,7 @@
 
 // ---- sizes of the engine's files and blocks ----
 enum : u32 {
-    kSpellPartBufferSize = 100000,   // one part of SPELL.dic
+    kSpellPartBufferSize = 100000,   // largest part of SPELL.dic (two-letter or whole-letter)
     kSpellIndexEntries = 676,        // spell.tab: one offset per prefix aa..zz
     kSpellIndexBytes = 2704,
     kSpellZEntry = 650,              // prefix za
@@ -47,16 +47,18 @@ static_assert(sizeof(CandidateTable) == 32002, "CandidateTable size");
 #pragma pack(pop)
 
 // ---- engine state (one set per program; null/0 while the engine is closed) ----
-extern char* g_SpellPartBuffer;        // the part of SPELL.dic loaded last, NUL after it
+// The part of SPELL.dic loaded last: it points into the kept parts (read
+// only; words run to their CR, and no NUL ends the part).
+extern const char* g_SpellPartBuffer;
 extern i32 g_SpellPartSize;            // bytes of the loaded part
 extern i32* g_SpellIndex;              // spell.tab, 676 offsets
 extern char* g_CommonWordsText;        // ram.dic unscrambled, zero after the text
-extern HFILE g_DictionaryFile;         // SPELL.dic, HFILE_ERROR when not open
+extern HFILE g_DictionaryFile;         // SPELL.dic's handle, HFILE_ERROR when not open
 extern CandidateTable* g_CandidateTable;
 extern SuggestionList* g_SuggestionList;  // the list OpenSpelling returned
 // Folder of SPELL.dic, spell.tab and ram.dic, no trailing backslash; empty
 // (the default) opens them by bare name through the system's file search.
-extern char g_SpellDataFolder[260];
+extern char g_SpellDataFolder[1024];
 
 // ---- engine ----
 SuggestionList* OpenSpelling();
@@ -66,6 +68,8 @@ i32 LoadDictionaryBucket(const char* prefix, int wholeLetter);
 int CheckWord(const char* word);
 int CheckWordSteps(const char* word);   // CheckWord's decision, without the wait cursor
 int FindInBucket(const char* word);
+// FindInBucket's search over the `size` bytes of a part's text.
+int FindInPartText(const char* text, i32 size, const char* word);
 int IsNotCommonWord(const char* word);
 
 // ---- word helpers (NUL-terminated 8-bit text) ----
