@@ -381,19 +381,25 @@ static HANDLE DictionaryHandle()
     return (HANDLE)(INT_PTR)g_DictionaryFile;
 }
 
-// Reads a part that is not kept yet. A failed seek or read leaves it with
-// what was read.
-static void ReadPart(u32 part)
+// Reads the run of unread parts first..last (they lie one after the other in
+// SPELL.dic) with one seek and one read, and hashes their words. A failed
+// seek or read leaves them with what was read.
+static void ReadParts(u32 first, u32 last)
 {
-    i32 size = PartSizeByIndex(part);
+    i32 start = PartStart(first);
+    i32 size = PartStart(last) + PartSizeByIndex(last) - start;
     DWORD got = 0;
-    if (size > 0 && SetFilePointer(DictionaryHandle(), PartStart(part), 0, FILE_BEGIN) !=
+    if (size > 0 && SetFilePointer(DictionaryHandle(), start, 0, FILE_BEGIN) !=
                         INVALID_SET_FILE_POINTER) {
-        if (!ReadFile(DictionaryHandle(), s_KeptText + PartStart(part), (DWORD)size, &got, 0))
+        if (!ReadFile(DictionaryHandle(), s_KeptText + start, (DWORD)size, &got, 0))
             got = 0;
     }
-    s_PartSize[part] = (i32)got;
-    s_PartState[part] = HashPartWords(part) ? kPartHashed : kPartWalked;
+    for (u32 part = first; part <= last; part++) {
+        i32 left = (i32)got - (PartStart(part) - start);
+        i32 wanted = PartSizeByIndex(part);
+        s_PartSize[part] = left < 0 ? 0 : left < wanted ? left : wanted;
+        s_PartState[part] = HashPartWords(part) ? kPartHashed : kPartWalked;
+    }
 }
 
 // Makes parts first..last kept, with the wait cursor while any is read.
@@ -404,11 +410,15 @@ static void KeepParts(u32 first, u32 last, int showWait)
     for (u32 part = first; part <= last; part++) {
         if (s_PartState[part] != kPartUnread)
             continue;
+        u32 runLast = part;
+        while (runLast < last && s_PartState[runLast + 1] == kPartUnread)
+            runLast++;
         if (showWait && !shown) {
             previous = ShowWaitCursor();
             shown = 1;
         }
-        ReadPart(part);
+        ReadParts(part, runLast);
+        part = runLast;
     }
     if (shown)
         SetCursor(previous);
@@ -699,7 +709,12 @@ static int DecideWord(const char* word, int showWait)
     u32 part = PartOf(b[0], b[1]);
     if (PartSizeByIndex(part) <= 0)
         return 0;
-    KeepParts(part, part, showWait);
+    // The first check of a letter keeps all its parts: one read, and one
+    // wait cursor, for the letter.
+    if (s_PartState[part] == kPartUnread) {
+        u32 first = part == kSpellZEntry ? part : part - part % 26;
+        KeepParts(first, part == kSpellZEntry ? part : first + 25, showWait);
+    }
     g_SpellPartBuffer = s_KeptText + PartStart(part);
     g_SpellPartSize = s_PartSize[part];
     if (g_SpellPartSize == 0)

@@ -1,4 +1,6 @@
-// Times CheckWord over the words of a text file (words split at white space).
+// Times CheckWord over the words of a text file (words split at white space),
+// ROUNDS times over. The first round reads the dictionary parts the words
+// need from disk; the later rounds find them kept.
 // Usage: bench_spelling TEXT [ROUNDS]; the dictionary files are found by bare
 // name (program folder, then current folder).
 #include "spelling.h"
@@ -6,6 +8,18 @@
 #include <stdlib.h>
 #include <string.h>
 #include <vector>
+
+static double Seconds(const LARGE_INTEGER& start, const LARGE_INTEGER& stop)
+{
+    LARGE_INTEGER frequency;
+    QueryPerformanceFrequency(&frequency);
+    return (double)(stop.QuadPart - start.QuadPart) / frequency.QuadPart;
+}
+
+static double Rate(long words, double seconds)
+{
+    return seconds > 0 ? words / seconds : 0.0;
+}
 
 int main(int argc, char** argv)
 {
@@ -31,48 +45,45 @@ int main(int argc, char** argv)
 
     std::vector<char*> words;
     for (char* p = text.data(); *p;) {
-        while (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n')
+        while (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n' || *p == '\f')
             *p++ = 0;
         if (!*p)
             break;
         words.push_back(p);
-        while (*p && *p != ' ' && *p != '\t' && *p != '\r' && *p != '\n')
+        while (*p && *p != ' ' && *p != '\t' && *p != '\r' && *p != '\n' && *p != '\f')
             p++;
     }
 
-    LARGE_INTEGER frequency, start, stop;
-    QueryPerformanceFrequency(&frequency);
+    // The programs that check words have their windows up: connect to the
+    // display (the first call into the window system costs a great deal
+    // more than any later one) before the timing starts.
+    SetCursor(LoadCursor(0, IDC_ARROW));
+
+    LARGE_INTEGER start, opened, firstRound, stop;
     QueryPerformanceCounter(&start);
     if (!OpenSpelling()) {
         fprintf(stderr, "bench_spelling: SPELL.dic, spell.tab or ram.dic missing or broken\n");
         return 1;
     }
-    QueryPerformanceCounter(&stop);
-    double openSeconds = (double)(stop.QuadPart - start.QuadPart) / frequency.QuadPart;
+    QueryPerformanceCounter(&opened);
 
     long unknown = 0;
-    QueryPerformanceCounter(&start);
-    for (int r = 0; r < rounds; r++)
+    for (char* word : words)
+        if (!CheckWord(word))
+            unknown++;
+    QueryPerformanceCounter(&firstRound);
+    for (int r = 1; r < rounds; r++)
         for (char* word : words)
-            if (!CheckWord(word))
-                unknown++;
+            CheckWord(word);
     QueryPerformanceCounter(&stop);
-    double seconds = (double)(stop.QuadPart - start.QuadPart) / frequency.QuadPart;
-    long checked = (long)words.size() * rounds;
-
-    // The same decisions without the wait cursor that CheckWord shows and
-    // takes back for every word (each a round trip to the window system).
-    QueryPerformanceCounter(&start);
-    for (int r = 0; r < rounds; r++)
-        for (char* word : words)
-            CheckWordSteps(word);
-    QueryPerformanceCounter(&stop);
-    double bareSeconds = (double)(stop.QuadPart - start.QuadPart) / frequency.QuadPart;
     CloseSpelling();
 
-    printf("words %ld\nunknown %ld\nopen_seconds %.6f\ncheck_seconds %.6f\n"
-           "words_per_second %.0f\nwords_per_second_without_cursor %.0f\n",
-           checked, unknown / rounds, openSeconds, seconds, seconds > 0 ? checked / seconds : 0.0,
-           bareSeconds > 0 ? checked / bareSeconds : 0.0);
+    long count = (long)words.size();
+    printf("words %ld\nrounds %d\nunknown %ld\nopen_seconds %.6f\n", count, rounds, unknown,
+           Seconds(start, opened));
+    printf("first_round_words_per_second %.0f\n", Rate(count, Seconds(opened, firstRound)));
+    printf("later_rounds_words_per_second %.0f\n",
+           rounds > 1 ? Rate(count * (rounds - 1), Seconds(firstRound, stop)) : 0.0);
+    printf("words_per_second %.0f\n", Rate(count * rounds, Seconds(opened, stop)));
     return 0;
 }
