@@ -356,8 +356,6 @@ static int HashPartWords(u32 part)
         if (length == 0)
             continue;
         u32 hash = HashBytes(part, word, length);
-        if (FindKeptWord(part, word, length, hash))
-            continue;
         u32 slot = hash & (s_KeptWordSlots - 1);
         while (s_KeptWords[slot].offset)
             slot = (slot + 1) & (s_KeptWordSlots - 1);

@@ -168,6 +168,31 @@ TEST(ZWords, OnlyWholeWordsInsideTheirThousandBytesAreFound)
     RemoveTestFolder(folder);
 }
 
+TEST(DictionaryFiles, OpenInALongFolder)
+{
+    // Folders nested below the temporary folder, past the 128 characters of
+    // the old file opening and up to nearly the 260 of a whole path.
+    for (int depth : { 3, 5 }) {
+        std::string top = MakeTestFolder("long");
+        std::vector<std::string> made = { top };
+        for (int i = 0; i < depth; i++) {
+            made.push_back(made.back() + "\\" + std::string(40, 'd'));
+            ASSERT_TRUE(CreateDirectoryA(made.back().c_str(), 0) ||
+                        GetLastError() == ERROR_ALREADY_EXISTS) << made.back();
+        }
+        const std::string& folder = made.back();
+        ASSERT_GT(folder.size(), 150u);
+        WriteFixtureDictionary(folder, { "about" }, { "the" });
+        UseDictionaryFolder(folder);
+        EXPECT_NE(nullptr, OpenSpelling()) << folder;
+        EXPECT_EQ(1, CheckWord("about")) << folder;
+        EXPECT_EQ(0, CheckWord("abut")) << folder;
+        UseDictionaryFolder("");
+        for (size_t i = made.size(); i > 0; i--)
+            RemoveTestFolder(made[i - 1]);
+    }
+}
+
 struct BrokenIndex {
     const char* what;
     i32 dictionaryBytes;
