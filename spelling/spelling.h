@@ -65,11 +65,10 @@ SuggestionList* OpenSpelling();
 void CloseSpelling();
 int LoadDictionaryFiles();
 i32 LoadDictionaryBucket(const char* prefix, int wholeLetter);
+// Shows the wait cursor only while it reads dictionary parts from disk.
 int CheckWord(const char* word);
 int CheckWordSteps(const char* word);   // CheckWord's decision, without the wait cursor
 int FindInBucket(const char* word);
-// FindInBucket's search over the `size` bytes of a part's text.
-int FindInPartText(const char* text, i32 size, const char* word);
 int IsNotCommonWord(const char* word);
 
 // ---- word helpers (NUL-terminated 8-bit text) ----

@@ -238,9 +238,10 @@ static void FreeBlock(HGLOBAL* handle)
 
 // ---- kept parts of SPELL.dic ----
 //
-// The kept text mirrors SPELL.dic from its start to the end of the z window;
-// each part is read into its own place there the first time a word needs it
-// (one seek, one read) and its words go into a hash set of (part, word).
+// The kept text mirrors SPELL.dic from its start to the end of the z window.
+// Each part is read once, into its own place there, the first time a word or
+// a load needs it, and its words go into a hash set of (part, word). Parts
+// that are read together lie one after the other: one seek and one read.
 // Parts are the 650 two-letter parts aa to yz and, last, the z window.
 
 enum : u32 { kSpellParts = kSpellZEntry + 1 };
@@ -589,7 +590,7 @@ static u32 PartOf(int c1, int c2)
     return part;
 }
 
-static i32 LoadBucket(const char* prefix, int wholeLetter, int showWait)
+i32 LoadDictionaryBucket(const char* prefix, int wholeLetter)
 {
     if (!g_SpellPartBuffer)
         return 0;
@@ -610,17 +611,12 @@ static i32 LoadBucket(const char* prefix, int wholeLetter, int showWait)
     if (size > (i32)kSpellPartBufferSize)
         size = kSpellPartBufferSize;
 
-    KeepParts(first, last, showWait);
+    KeepParts(first, last, 1);
     if (first == last)
         size = s_PartSize[first];
     g_SpellPartBuffer = s_KeptText + PartStart(first);
     g_SpellPartSize = size;
     return size;
-}
-
-i32 LoadDictionaryBucket(const char* prefix, int wholeLetter)
-{
-    return LoadBucket(prefix, wholeLetter, 1);
 }
 
 // CompareWord of the word from `start` to its CR at `cr` against `key`.
@@ -636,7 +632,8 @@ static int SegmentEquals(const char* start, const char* cr, const char* key)
     return 1;
 }
 
-int FindInPartText(const char* text, i32 size, const char* word)
+// FindInBucket's search over the `size` bytes of a part's text.
+static int FindInPartText(const char* text, i32 size, const char* word)
 {
     if (WordLength(word) > (int)kSpellWordCopy)
         return 0;
