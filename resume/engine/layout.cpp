@@ -24,6 +24,12 @@ void (*g_ViewFitHook)(ResumeDocument* doc);
 static int FullScaleY[REGION_ROWS];
 static i16 Rendering;
 
+// Which passes RenderResume runs. Both, except for a print job: it paginates
+// once (PaginateResume) and then draws each page from the kept page starts
+// (DrawPaginatedPage), so an n-page job lays the resume out once, not n times.
+enum { BOTH_PASSES, PAGINATE_ONLY, DRAW_ONLY };
+static i16 PassesWanted = BOTH_PASSES;
+
 void EmptyHook() {}
 
 static i16 RowY(int y)
@@ -278,10 +284,13 @@ void RenderResume(ResumeDocument* doc, i16 mode)
     }
     memset(g_Layout.newPageSeen, 0, sizeof g_Layout.newPageSeen);
     int width = doc->pageWidth, height = doc->pageHeight;
-    memset(header->regionY, 0, sizeof header->regionY);
-    memset(header->regionType, 0, sizeof header->regionType);
-    memset(header->regionEntry, 0, sizeof header->regionEntry);
-    memset(header->regionPage, 0, sizeof header->regionPage);
+    // A call that only draws keeps the rows of the pagination it draws from.
+    if (PassesWanted != DRAW_ONLY) {
+        memset(header->regionY, 0, sizeof header->regionY);
+        memset(header->regionType, 0, sizeof header->regionType);
+        memset(header->regionEntry, 0, sizeof header->regionEntry);
+        memset(header->regionPage, 0, sizeof header->regionPage);
+    }
 
     HDC previousOutput = g_OutputDC;
     HDC windowDC = 0;
@@ -308,19 +317,23 @@ void RenderResume(ResumeDocument* doc, i16 mode)
     }
     PrepareDcOutput();
 
-    WriteRow(header, 0, ScaleForZoom(g_Layout.top, g_Layout.viewZoom), g_Layout.top, SECTION_FREE, 0, 1);
-    g_RowCount = 1;
-    g_Layout.rewriteRow = 1;
-    g_Layout.forceBreak = 0;
-    g_Layout.full = 0;
-    g_Layout.endSlot = SECTION_SLOTS;
-    g_Layout.markRows = -1;
-    for (int p = 0; p < PAGE_START_ENTRIES; p++)
-        g_Layout.pageFirstRow[p] = 1;
+    if (PassesWanted != DRAW_ONLY) {
+        WriteRow(header, 0, ScaleForZoom(g_Layout.top, g_Layout.viewZoom), g_Layout.top, SECTION_FREE, 0, 1);
+        g_RowCount = 1;
+        g_Layout.rewriteRow = 1;
+        g_Layout.forceBreak = 0;
+        g_Layout.full = 0;
+        g_Layout.endSlot = SECTION_SLOTS;
+        g_Layout.markRows = -1;
+        for (int p = 0; p < PAGE_START_ENTRIES; p++)
+            g_Layout.pageFirstRow[p] = 1;
+    }
     SelectElementFont(FONT_NAME);
 
-    RunPass(doc, 0, width, height);
-    RunPass(doc, 1, width, height);
+    if (PassesWanted != DRAW_ONLY)
+        RunPass(doc, 0, width, height);
+    if (PassesWanted != PAGINATE_ONLY)
+        RunPass(doc, 1, width, height);
 
     ReleaseElementFonts();
     g_OutputDC = previousOutput;
@@ -335,6 +348,27 @@ void RenderResume(ResumeDocument* doc, i16 mode)
     }
     EndBusyCursor(&g_Layout.busy);
     Rendering = 0;
+}
+
+// ---- one pagination, many pages drawn (printing) ----
+
+void PaginateResume(ResumeDocument* doc)
+{
+    PassesWanted = PAGINATE_ONLY;
+    RenderResume(doc, RENDER_DRAW);
+    PassesWanted = BOTH_PASSES;
+}
+
+void DrawPaginatedPage(ResumeDocument* doc)
+{
+    if (!doc || !doc->header)
+        return;
+    i16 page = doc->header->currentPage;
+    if (page < 0 || page >= doc->header->pageCount || page >= MAX_RESUME_PAGES)
+        return;
+    PassesWanted = DRAW_ONLY;
+    RenderResume(doc, RENDER_DRAW);
+    PassesWanted = BOTH_PASSES;
 }
 
 // ---- regions and section entries (see layout.h for the mapping) ----

@@ -27,6 +27,13 @@ extern i16 g_MatchLength;                     // characters drawn red from a mar
 extern void (*g_ViewFitHook)(ResumeDocument* doc);
 
 void RenderResume(ResumeDocument* doc, i16 mode);
+// RenderResume(doc, 0) in two halves, for a print job: PaginateResume runs
+// only the pagination (page count, page starts, region table; nothing is
+// drawn); DrawPaginatedPage only draws the header's current page from the
+// page starts the last pagination kept (nothing when it has no such page).
+// The document and the output must be as they were for the pagination.
+void PaginateResume(ResumeDocument* doc);
+void DrawPaginatedPage(ResumeDocument* doc);
 int RecordResumeRegion(ResumeDocument* doc, int y, int limit, i16 type, i16 slot, i16 first);
 
 // Fonts of the seven elements, alive during one RenderResume.

@@ -1,11 +1,14 @@
 // Printing a resume: the Print and Print Setup dialogs and the page loop.
-// Each page is laid out by the page layout itself, at the printer's
-// resolution and with the margins shifted toward the printable area's corner.
+// A job lays the resume out once by the page layout itself, at the printer's
+// resolution and with the margins shifted toward the printable area's corner,
+// and draws each page from the page starts of that pagination.
 #include "printing.h"
 #include "layout.h"
 #include "resume_document.h"
 #include "screen_metrics.h"
 #include <commdlg.h>
+#include <stddef.h>
+#include <stdlib.h>
 #include <string.h>
 
 HGLOBAL g_PrinterDevMode;
@@ -16,25 +19,18 @@ static const char PrintError[] = "Error Printing File";
 // The margins move by this much (1/100 inch) on the printer.
 #define PRINTER_MARGIN_SHIFT 15
 
-// What one printed page changes and puts back.
-struct PrinterPageState {
-    HDC outputDC;
-    i16 zoomMode;
-    i16 leftMargin, rightMargin, topMargin, bottomMargin;
-    int logPixelsX, logPixelsY;
-    int pageWidth, pageHeight;
-};
-
 static i16 ShiftedMargin(i16 margin, int by)
 {
     int value = margin + by;
     return (i16)(value < 0 ? 0 : value);
 }
 
-static void EnterPrinterPage(ResumeDocument* doc, HDC printer, i16 page, PrinterPageState* saved)
+void BeginPrinterPage(ResumeDocument* doc, HDC printer, i16 page, PrinterPageState* saved)
 {
     ResumeHeader* header = doc->header;
     header->currentPage = page;
+    saved->printing = g_PrintingFlag;
+    g_PrintingFlag = 1;
     saved->outputDC = g_OutputDC;
     g_OutputDC = printer;
     saved->zoomMode = header->zoomMode;
@@ -55,7 +51,7 @@ static void EnterPrinterPage(ResumeDocument* doc, HDC printer, i16 page, Printer
     SetGlobalPageSize(GetDeviceCaps(printer, LOGPIXELSX), GetDeviceCaps(printer, LOGPIXELSY));
 }
 
-static void LeavePrinterPage(ResumeDocument* doc, const PrinterPageState* saved)
+void EndPrinterPage(ResumeDocument* doc, const PrinterPageState* saved)
 {
     ResumeHeader* header = doc->header;
     g_PageWidth = saved->pageWidth;
@@ -63,6 +59,7 @@ static void LeavePrinterPage(ResumeDocument* doc, const PrinterPageState* saved)
     g_LogPixelsX = saved->logPixelsX;
     g_LogPixelsY = saved->logPixelsY;
     g_OutputDC = saved->outputDC;
+    g_PrintingFlag = saved->printing;
     header->zoomMode = saved->zoomMode;
     header->leftMargin = saved->leftMargin;
     header->rightMargin = saved->rightMargin;
@@ -71,26 +68,29 @@ static void LeavePrinterPage(ResumeDocument* doc, const PrinterPageState* saved)
     SetPageSizeForZoom(doc, header->zoomMode);
 }
 
-// A measuring layout with the printer as output paginates the whole resume
-// the way the printed pages will be laid out, without drawing anything.
-static i16 PaginateForPrinter(ResumeDocument* doc, HDC printer)
+i16 PaginateForPrinter(ResumeDocument* doc, HDC printer)
 {
     PrinterPageState saved;
-    EnterPrinterPage(doc, printer, 0, &saved);
-    RenderResume(doc, 1);
-    LeavePrinterPage(doc, &saved);
+    BeginPrinterPage(doc, printer, 0, &saved);
+    PaginateResume(doc);
+    EndPrinterPage(doc, &saved);
     return doc->header->pageCount < 1 ? 1 : doc->header->pageCount;
+}
+
+void DrawPrinterPage(ResumeDocument* doc, HDC printer, i16 page)
+{
+    PrinterPageState saved;
+    BeginPrinterPage(doc, printer, page, &saved);
+    DrawPaginatedPage(doc);
+    EndPrinterPage(doc, &saved);
 }
 
 i16 CountPrinterPages(ResumeDocument* doc, HDC printer)
 {
     ResumeHeader* header = doc->header;
-    i16 printing = g_PrintingFlag;
     i16 currentPage = header->currentPage;
     i16 pageCount = header->pageCount;
-    g_PrintingFlag = 1;
     i16 pages = PaginateForPrinter(doc, printer);
-    g_PrintingFlag = printing;
     header->currentPage = currentPage;
     header->pageCount = pageCount;
     return pages;
@@ -123,7 +123,77 @@ static void KeepPrinterSettings(PRINTDLGA* dialog)
     dialog->hDevNames = 0;
 }
 
-// Prints pages first to last; 0 when the printer refused the job or a page.
+// A copy of the printer settings that asks for upright paper, whatever
+// orientation they name; 0 when there are none. The caller frees it.
+static DEVMODEA* UprightSettings(HGLOBAL settings)
+{
+    if (!settings)
+        return 0;
+    const DEVMODEA* mode = (const DEVMODEA*)GlobalLock(settings);
+    if (!mode)
+        return 0;
+    SIZE_T size = (SIZE_T)mode->dmSize + mode->dmDriverExtra;
+    DEVMODEA* copy = 0;
+    if (mode->dmSize >= offsetof(DEVMODEA, dmOrientation) + sizeof mode->dmOrientation &&
+        size <= GlobalSize(settings)) {
+        copy = (DEVMODEA*)malloc(size);
+        if (copy) {
+            memcpy(copy, mode, size);
+            copy->dmFields |= DM_ORIENTATION;
+            copy->dmOrientation = DMORIENT_PORTRAIT;
+        }
+    }
+    GlobalUnlock(settings);
+    return copy;
+}
+
+// The resume is laid out as an upright letter page: a job on landscape paper
+// would lose the lower part of every page, so the job's settings ask for
+// upright paper, whatever orientation the dialogs chose. The kept settings
+// still name the choice.
+static void MakeUpright(HDC printer, HGLOBAL settings)
+{
+    DEVMODEA* upright = UprightSettings(settings);
+    if (upright)
+        ResetDCA(printer, upright);
+    free(upright);
+}
+
+// An information context of the printer the Print dialog starts on: the one
+// the kept settings name, else the default printer; 0 when there is none.
+static HDC StartingPrinter()
+{
+    DEVMODEA* upright = UprightSettings(g_PrinterDevMode);
+    char name[256] = "";
+    if (upright) {
+        memcpy(name, upright->dmDeviceName, CCHDEVICENAME);
+        name[CCHDEVICENAME] = 0;
+    } else {
+        DWORD size = sizeof name;
+        if (!GetDefaultPrinterA(name, &size))
+            name[0] = 0;
+    }
+    HDC printer = name[0] ? CreateICA("WINSPOOL", name, NULL, upright) : 0;
+    free(upright);
+    return printer;
+}
+
+// The pages the Print dialog offers: those the printer it starts on lays the
+// resume out on, which are the pages that print; the screen's count when no
+// printer can be reached.
+static i16 PagesForPrintDialog(ResumeDocument* doc)
+{
+    i16 pages = doc->header->pageCount < 1 ? 1 : doc->header->pageCount;
+    HDC printer = StartingPrinter();
+    if (printer) {
+        pages = CountPrinterPages(doc, printer);
+        DeleteDC(printer);
+    }
+    return pages;
+}
+
+// Prints pages first to last of the pagination laid out last; 0 when the
+// printer refused the job or a page.
 static int PrintPages(ResumeDocument* doc, HDC printer, i16 first, i16 last)
 {
     DOCINFOA job;
@@ -134,15 +204,12 @@ static int PrintPages(ResumeDocument* doc, HDC printer, i16 first, i16 last)
     if (StartDocA(printer, &job) <= 0)
         return 0;
     for (i16 page = first; page <= last; page++) {
-        PrinterPageState saved;
-        EnterPrinterPage(doc, printer, (i16)(page - 1), &saved);
-        int printed = 0;
-        if (StartPage(printer) > 0) {
-            RenderResume(doc, 0);
-            printed = EndPage(printer) > 0;
+        if (StartPage(printer) <= 0) {
+            AbortDoc(printer);
+            return 0;
         }
-        LeavePrinterPage(doc, &saved);
-        if (!printed) {
+        DrawPrinterPage(doc, printer, (i16)(page - 1));
+        if (EndPage(printer) <= 0) {
             AbortDoc(printer);
             return 0;
         }
@@ -150,50 +217,56 @@ static int PrintPages(ResumeDocument* doc, HDC printer, i16 first, i16 last)
     return EndDoc(printer) > 0;
 }
 
-void PrintResume(ResumeDocument* doc)
+int PrintResumePages(ResumeDocument* doc, HDC printer, i16 from, i16 to)
 {
     ResumeHeader* header = doc->header;
-    i16 screenPages = header->pageCount < 1 ? 1 : header->pageCount;
-
-    PRINTDLGA dialog;
-    memset(&dialog, 0, sizeof dialog);
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = doc->view;
-    dialog.hDevMode = g_PrinterDevMode;
-    dialog.Flags = PD_RETURNDC | PD_USEDEVMODECOPIES | PD_NOSELECTION;
-    dialog.nFromPage = 1;
-    dialog.nToPage = (WORD)screenPages;
-    dialog.nMinPage = 1;
-    dialog.nMaxPage = (WORD)screenPages;
-    BOOL chosen = PrintDlgA(&dialog);
-    KeepPrinterSettings(&dialog);
-    if (!chosen)
-        return;
-    HDC printer = dialog.hDC;
-    if (!printer) {
-        ShowMessage(doc->view, MB_ICONHAND, PrintError);
-        return;
-    }
-
-    // "All" means every page the printer makes, however many that is.
-    i16 from = 1, to = 0;
-    if (dialog.Flags & PD_PAGENUMS) {
-        from = (i16)dialog.nFromPage;
-        to = (i16)dialog.nToPage;
-    }
-
+    HCURSOR cursor = SetCursor(LoadCursorA(NULL, (LPCSTR)IDC_WAIT));
     i16 currentPage = header->currentPage;
     i16 pageCount = header->pageCount;
+    i16 printing = g_PrintingFlag;
     g_PrintingFlag = 1;
+    // The job lays the resume out once; each page is drawn from its page starts.
     i16 first = 1, last = 0;
     i16 printerPages = PaginateForPrinter(doc, printer);
     int printed = ClampPrintRange(from, to, printerPages, &first, &last)
                       ? PrintPages(doc, printer, first, last) : 1;
     header->currentPage = currentPage;
     header->pageCount = pageCount;
-    g_PrintingFlag = 0;
-    DeleteDC(printer);
+    g_PrintingFlag = printing;
+    SetCursor(cursor);
+    return printed;
+}
 
+void PrintResume(ResumeDocument* doc)
+{
+    PRINTDLGA dialog;
+    memset(&dialog, 0, sizeof dialog);
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = doc->view;
+    dialog.hDevMode = g_PrinterDevMode;
+    dialog.Flags = PD_RETURNDC | PD_USEDEVMODECOPIES | PD_NOSELECTION;
+    i16 pages = PagesForPrintDialog(doc);
+    dialog.nFromPage = 1;
+    dialog.nToPage = (WORD)pages;
+    dialog.nMinPage = 1;
+    dialog.nMaxPage = (WORD)pages;
+    BOOL chosen = PrintDlgA(&dialog);
+    KeepPrinterSettings(&dialog);
+    HDC printer = chosen ? dialog.hDC : 0;
+    if (chosen && !printer)
+        ShowMessage(doc->view, MB_ICONHAND, PrintError);
+    int printed = 1;
+    if (printer) {
+        // "All" means every page the printer makes, however many that is.
+        i16 from = 1, to = 0;
+        if (dialog.Flags & PD_PAGENUMS) {
+            from = (i16)dialog.nFromPage;
+            to = (i16)dialog.nToPage;
+        }
+        MakeUpright(printer, g_PrinterDevMode);
+        printed = PrintResumePages(doc, printer, from, to);
+        DeleteDC(printer);
+    }
     if (!printed)
         ShowMessage(doc->view, MB_ICONHAND, PrintError);
     // The region table and page starts describe the printer now; lay the

@@ -207,6 +207,8 @@ struct DialogSeen {
     bool readOnlyShown = false;  // a file dialog's "Open as read-only" box
     HWND owner = 0;
     int helpContext = 0;   // g_HelpContextId while it was up
+    int shownFromPage = 0;  // a print dialog's page range as it came up
+    int shownToPage = 0;
 };
 
 struct DialogDriver {
@@ -217,8 +219,25 @@ struct DialogDriver {
     std::vector<HWND> handled;
     HHOOK hook = 0;
     int viewsCreated = 0;
+    HWND refusing = 0;  // a print dialog that answered with a message box
 };
 inline DialogDriver g_DialogDriver;
+
+inline bool IsPrintDialog(HWND dialog)
+{
+    return dialog && GetDlgItem(dialog, rad3) != NULL && GetDlgItem(dialog, edt1) != NULL;
+}
+
+// A print dialog that refuses its answer (a page range it does not offer)
+// tells so in a message box and stays up: it is cancelled after the box.
+inline void CALLBACK CancelRefusingDialog(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    KillTimer(NULL, timer);
+    HWND dialog = g_DialogDriver.refusing;
+    g_DialogDriver.refusing = 0;
+    if (dialog && IsWindow(dialog))
+        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), (LPARAM)GetDlgItem(dialog, IDCANCEL));
+}
 
 inline std::string DialogItemText(HWND dialog, int id)
 {
@@ -252,7 +271,7 @@ inline void CALLBACK AnswerPendingDialog(HWND, UINT, UINT_PTR timer, DWORD)
     seen.owner = GetWindow(dialog, GW_OWNER);
     bool messageBox = GetDlgItem(dialog, 0xFFFF) != NULL;
     bool fileDialog = GetDlgItem(dialog, cmb13) != NULL;
-    bool printDialog = GetDlgItem(dialog, rad3) != NULL && GetDlgItem(dialog, edt1) != NULL;
+    bool printDialog = IsPrintDialog(dialog);
     if (messageBox)
         seen.text = DialogItemText(dialog, 0xFFFF);
     if (fileDialog) {
@@ -263,6 +282,10 @@ inline void CALLBACK AnswerPendingDialog(HWND, UINT, UINT_PTR timer, DWORD)
         seen.fileType = DialogItemText(dialog, cmb1);
         HWND readOnly = GetDlgItem(dialog, chx1);
         seen.readOnlyShown = readOnly && IsWindowVisible(readOnly);
+    }
+    if (printDialog) {
+        seen.shownFromPage = (int)GetDlgItemInt(dialog, edt1, NULL, FALSE);
+        seen.shownToPage = (int)GetDlgItemInt(dialog, edt2, NULL, FALSE);
     }
     driver.seen.push_back(seen);
 
@@ -281,6 +304,10 @@ inline void CALLBACK AnswerPendingDialog(HWND, UINT, UINT_PTR timer, DWORD)
         ClickRadioButton(dialog, rad1, rad2, rad2);
     PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(answer.button, BN_CLICKED),
                  (LPARAM)GetDlgItem(dialog, answer.button));
+    if (messageBox && IsPrintDialog(seen.owner)) {
+        driver.refusing = seen.owner;
+        SetTimer(NULL, 0, 100, CancelRefusingDialog);
+    }
 }
 
 inline LRESULT CALLBACK DialogDriverHook(int code, WPARAM wParam, LPARAM lParam)

@@ -101,6 +101,8 @@ for job in all:AllPagesAfterTheSpellingQuestion \
            range:PagesTwoToThreeKeepTheZoomAndTheCurrentPage \
            setup:PrinterSetupChoicesCarryIntoPrint \
            printer:EveryPrinterPageWhenTheScreenCountsDifferently \
+           once:OnePaginationDrawsThePagesAsLayingOutEachPageDid \
+           offered:ThePrintDialogOffersThePrinterPages \
            refused:ARefusedJobIsReported; do
   name=${job%%:*}
   test=${job#*:}

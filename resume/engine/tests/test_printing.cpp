@@ -4,10 +4,12 @@
 // PDF against the ".expected" file the test leaves in testbin\printed.
 #include "file_fixture.h"
 #include "file_commands.h"
-#include "layout.h"
+#include "layout_state.h"
 #include "printing.h"
 #include "screen_metrics.h"
 #include <stdlib.h>
+#include <algorithm>
+#include <set>
 
 namespace {
 
@@ -119,6 +121,75 @@ std::string Title(int n)
     return text;
 }
 
+// What the layout drew on the printer: each line of text and each Underline
+// Bar, with its page, element font and position.
+struct DrawnItem {
+    i16 page, font;
+    int x, y, right;  // right: a bar's right end; 0 for a line of text
+    std::string text;
+    bool operator==(const DrawnItem& o) const
+    {
+        return page == o.page && font == o.font && x == o.x && y == o.y && right == o.right && text == o.text;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const DrawnItem& item)
+{
+    return out << "page " << item.page << " font " << item.font << " at (" << item.x << ", " << item.y << ")"
+               << (item.right ? " bar to " + std::to_string(item.right) : " \"" + item.text + "\"");
+}
+
+// Records every item the layout draws on the printer while it lives (what
+// it draws on the screen is only drawn); `draw` also passes them on to the
+// printer.
+class DrawingRecorder {
+public:
+    DrawingRecorder(ResumeDocument* doc, bool draw)
+    {
+        Doc = doc;
+        Draw = draw;
+        Items.clear();
+        PutText = g_ScreenOutput.putText;
+        DrawBar = g_ScreenOutput.drawBar;
+        g_ScreenOutput.putText = RecordText;
+        g_ScreenOutput.drawBar = RecordBar;
+    }
+    ~DrawingRecorder()
+    {
+        g_ScreenOutput.putText = PutText;
+        g_ScreenOutput.drawBar = DrawBar;
+    }
+    std::vector<DrawnItem> items() const { return Items; }
+
+private:
+    static inline ResumeDocument* Doc;
+    static inline bool Draw;
+    static inline std::vector<DrawnItem> Items;
+    static inline void (*PutText)(int, int, const char*, int);
+    static inline void (*DrawBar)(int, int, int);
+
+    static void RecordText(int x, int y, const char* text, int length)
+    {
+        if (!g_PrintingFlag) {
+            PutText(x, y, text, length);
+            return;
+        }
+        Items.push_back({Doc->header->currentPage, g_Layout.currentFont, x, y, 0, std::string(text, (size_t)length)});
+        if (Draw)
+            PutText(x, y, text, length);
+    }
+    static void RecordBar(int left, int right, int y)
+    {
+        if (!g_PrintingFlag) {
+            DrawBar(left, right, y);
+            return;
+        }
+        Items.push_back({Doc->header->currentPage, g_Layout.currentFont, left, y, right, ""});
+        if (Draw)
+            DrawBar(left, right, y);
+    }
+};
+
 class PrintToPdf : public ::testing::Test {
 protected:
     HDC printer = 0;
@@ -228,12 +299,49 @@ protected:
         return texts;
     }
 
+    // Moves the bottom margin until the printer lays the resume out on another
+    // number of pages than the screen does; false when no margin does.
+    bool FindMarginCountedDifferently(int* screen, int* printed)
+    {
+        *screen = *printed = 0;
+        for (i16 bottom = 40; bottom <= 300 && *screen == *printed; bottom++) {
+            doc->header->bottomMargin = bottom;
+            RenderResume(doc, 0);
+            *screen = doc->header->pageCount;
+            *printed = CountPrinterPages(doc, printer);
+        }
+        if (*screen == *printed)
+            return false;
+        printf("bottom margin %d: the screen shows %d pages, the printer makes %d\n",
+               doc->header->bottomMargin, *screen, *printed);
+        return true;
+    }
+
+    // What the printer is given of every page when each page is laid out on
+    // its own, both passes over the whole resume, as print jobs used to do.
+    std::vector<DrawnItem> LaidOutPagePerPage()
+    {
+        i16 pages = CountPrinterPages(doc, printer);
+        i16 currentPage = doc->header->currentPage, pageCount = doc->header->pageCount;
+        DrawingRecorder recorder(doc, false);
+        for (i16 p = 0; p < pages; p++) {
+            PrinterPageState saved;
+            BeginPrinterPage(doc, printer, p, &saved);
+            RenderResume(doc, RENDER_DRAW);
+            EndPrinterPage(doc, &saved);
+        }
+        doc->header->currentPage = currentPage;
+        doc->header->pageCount = pageCount;
+        RenderResume(doc, 0);
+        return recorder.items();
+    }
+
     // Leaves testbin\printed\NAME.expected for the PDF check.
     void WriteExpected(const char* name, const std::vector<std::vector<std::string>>& pages, int first,
-                       int last, bool landscape)
+                       int last)
     {
         std::string text = "pages " + std::to_string(last - first + 1) + "\n";
-        text += landscape ? "size 792 x 612\n" : "size 612 x 792\n";
+        text += "size 612 x 792\n";
         for (int p = first; p <= last; p++) {
             text += "page " + std::to_string(p) + "\n";
             for (const std::string& line : pages[p - 1])
@@ -264,7 +372,7 @@ TEST_F(PrintToPdf, AllPagesAfterTheSpellingQuestion)
 
     std::vector<std::vector<std::string>> pages = PrinterPageTexts(printer);
     ASSERT_EQ(3u, pages.size());
-    WriteExpected("all", pages, 1, 3, false);
+    WriteExpected("all", pages, 1, 3);
     // The name stands at the left margin less 0.15 inch (in points).
     char left[64];
     snprintf(left, sizeof left, "left Maren %.1f\n", (doc->header->leftMargin - 15) * 72 / 100.0);
@@ -290,7 +398,7 @@ TEST_F(PrintToPdf, PagesTwoToThreeKeepTheZoomAndTheCurrentPage)
     if (IsSkipped() || HasFatalFailure())
         return;
     std::vector<std::vector<std::string>> pages = PrinterPageTexts(printer);
-    WriteExpected("range", pages, 2, 3, false);
+    WriteExpected("range", pages, 2, 3);
 
     doc->header->zoomMode = ZOOM_75;
     SetPageSizeForZoom(doc, ZOOM_75);
@@ -310,7 +418,8 @@ TEST_F(PrintToPdf, PagesTwoToThreeKeepTheZoomAndTheCurrentPage)
 }
 
 // Job "setup": landscape chosen in Printer Setup is where the Print dialog
-// starts, and page 1 prints in landscape.
+// starts; the resume is laid out as upright pages, so every page prints
+// upright and whole, and the settings keep the choice.
 TEST_F(PrintToPdf, PrinterSetupChoicesCarryIntoPrint)
 {
     MakeThreePageResume();
@@ -329,14 +438,17 @@ TEST_F(PrintToPdf, PrinterSetupChoicesCarryIntoPrint)
     EXPECT_GT(GetDeviceCaps(landscape, HORZRES), GetDeviceCaps(landscape, VERTRES));
     std::vector<std::vector<std::string>> pages = PrinterPageTexts(landscape);
     DeleteDC(landscape);
-    // The layout is always a portrait letter page, so on landscape paper only
-    // its upper part shows: the name and the first entry.
-    pages[0].resize(2);
-    WriteExpected("setup", pages, 1, 1, true);
+    ASSERT_EQ(3u, pages.size());
+    WriteExpected("setup", pages, 1, 3);
 
-    AnswerDialogs({{IDOK, "", 1, 1}});
+    AnswerDialogs({{IDOK}});
     PrintResume(doc);
     ASSERT_EQ(1u, g_DialogDriver.seen.size());
+    EXPECT_EQ(3, g_DialogDriver.seen[0].shownToPage);
+    settings = (DEVMODEA*)GlobalLock(g_PrinterDevMode);
+    ASSERT_TRUE(settings != NULL);
+    EXPECT_EQ(DMORIENT_LANDSCAPE, settings->dmOrientation);
+    GlobalUnlock(g_PrinterDevMode);
 }
 
 // Job "printer": the printer's fonts and shifted margins may paginate the
@@ -348,24 +460,86 @@ TEST_F(PrintToPdf, EveryPrinterPageWhenTheScreenCountsDifferently)
     if (IsSkipped() || HasFatalFailure())
         return;
     int screen = 0, printed = 0;
-    for (i16 bottom = 40; bottom <= 300 && screen == printed; bottom++) {
-        doc->header->bottomMargin = bottom;
-        RenderResume(doc, 0);
-        screen = doc->header->pageCount;
-        printed = CountPrinterPages(doc, printer);
-    }
-    if (screen == printed)
+    if (!FindMarginCountedDifferently(&screen, &printed))
         GTEST_SKIP() << "no bottom margin paginates this resume differently on the printer";
-    printf("bottom margin %d: the screen shows %d pages, the printer makes %d\n",
-           doc->header->bottomMargin, screen, printed);
     std::vector<std::vector<std::string>> pages = PrinterPageTexts(printer);
     ASSERT_EQ((size_t)printed, pages.size());
-    WriteExpected("printer", pages, 1, printed, false);
+    WriteExpected("printer", pages, 1, printed);
 
     doc->needsSpellCheck = 0;
     AnswerDialogs({{IDOK}});
     PrintCommand(doc);
     ASSERT_EQ(1u, g_DialogDriver.seen.size());
+    EXPECT_EQ(screen, doc->header->pageCount);
+}
+
+// Job "once": a job lays the resume out once and draws every page from that
+// pagination; each page shows the same lines and bars at the same places in
+// the same fonts as when every page was laid out afresh. The view shows page
+// 2 at 75%, so nothing of its own layout may leak into the job's pages; a
+// section continues over the pages, another starts on a new page of its own,
+// and the Underline Bar is drawn.
+TEST_F(PrintToPdf, OnePaginationDrawsThePagesAsLayingOutEachPageDid)
+{
+    MakeThreePageResume();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    doc->header->newPage[SECTION_EDUCATION] = 1;
+    doc->header->flags |= 1;
+    doc->header->zoomMode = ZOOM_75;
+    SetPageSizeForZoom(doc, ZOOM_75);
+    doc->header->currentPage = 1;
+    RenderResume(doc, 0);
+    std::vector<std::vector<std::string>> pages = PrinterPageTexts(printer);
+    ASSERT_GE(pages.size(), 3u);
+    WriteExpected("once", pages, 1, (int)pages.size());
+    std::vector<DrawnItem> perPage = LaidOutPagePerPage();
+    std::set<i16> drawnPages;
+    int bars = 0;
+    for (const DrawnItem& item : perPage) {
+        drawnPages.insert(item.page);
+        bars += item.right != 0;
+    }
+    EXPECT_EQ(pages.size(), drawnPages.size());
+    EXPECT_GT(bars, 0);
+
+    doc->needsSpellCheck = 0;
+    PrintState before = StateOf(doc);
+    std::vector<DrawnItem> printed;
+    {
+        DrawingRecorder recorder(doc, true);
+        AnswerDialogs({{IDOK}});
+        PrintCommand(doc);
+        printed = recorder.items();
+    }
+    ASSERT_EQ(1u, g_DialogDriver.seen.size());
+    ExpectSameState(before, StateOf(doc));
+    ASSERT_EQ(perPage.size(), printed.size());
+    for (size_t i = 0; i < perPage.size(); i++)
+        ASSERT_EQ(perPage[i], printed[i]) << "item " << i;
+}
+
+// Job "offered": the Print dialog offers the pages the printer makes, not
+// the screen's count of them, and the last of them can be chosen and prints.
+TEST_F(PrintToPdf, ThePrintDialogOffersThePrinterPages)
+{
+    MakeThreePageResume();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    int screen = 0, printed = 0;
+    if (!FindMarginCountedDifferently(&screen, &printed))
+        GTEST_SKIP() << "no bottom margin paginates this resume differently on the printer";
+    std::vector<std::vector<std::string>> pages = PrinterPageTexts(printer);
+    ASSERT_EQ((size_t)printed, pages.size());
+    WriteExpected("offered", pages, printed, printed);
+
+    doc->needsSpellCheck = 0;
+    AnswerDialogs({{IDOK, "", printed, printed}});
+    PrintCommand(doc);
+    ASSERT_LE(1u, g_DialogDriver.seen.size());
+    EXPECT_EQ(1, g_DialogDriver.seen[0].shownFromPage);
+    EXPECT_EQ(printed, g_DialogDriver.seen[0].shownToPage);
+    EXPECT_EQ(1u, g_DialogDriver.seen.size()) << "the Print dialog refused page " << printed;
     EXPECT_EQ(screen, doc->header->pageCount);
 }
 
