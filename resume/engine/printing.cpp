@@ -3,6 +3,7 @@
 // resolution and with the margins shifted toward the printable area's corner,
 // and draws each page from the page starts of that pagination.
 #include "printing.h"
+#include "busy_cursor.h"
 #include "layout.h"
 #include "resume_document.h"
 #include "screen_metrics.h"
@@ -220,7 +221,10 @@ static int PrintPages(ResumeDocument* doc, HDC printer, i16 first, i16 last)
 int PrintResumePages(ResumeDocument* doc, HDC printer, i16 from, i16 to)
 {
     ResumeHeader* header = doc->header;
-    HCURSOR cursor = SetCursor(LoadCursorA(NULL, (LPCSTR)IDC_WAIT));
+    // A print job is long enough to see: the wait cursor shows at once.
+    BusyCursor busy;
+    BeginBusyCursor(&busy);
+    ShowBusyCursor(&busy);
     i16 currentPage = header->currentPage;
     i16 pageCount = header->pageCount;
     i16 printing = g_PrintingFlag;
@@ -233,7 +237,7 @@ int PrintResumePages(ResumeDocument* doc, HDC printer, i16 from, i16 to)
     header->currentPage = currentPage;
     header->pageCount = pageCount;
     g_PrintingFlag = printing;
-    SetCursor(cursor);
+    EndBusyCursor(&busy);
     return printed;
 }
 
