@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Prints resumes on a real PDF printer queue and checks each PDF: its page
-# count, its paper (US Letter, or Letter turned for landscape) and the
+# count, its paper (upright US Letter, whatever orientation was chosen) and the
 # resume's texts on every page, in order.
 #
 #   print_check.sh BUILD/testbin/test_resume_engine.exe

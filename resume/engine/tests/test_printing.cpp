@@ -8,7 +8,6 @@
 #include "printing.h"
 #include "screen_metrics.h"
 #include <stdlib.h>
-#include <algorithm>
 #include <set>
 
 namespace {
