@@ -4,6 +4,7 @@
 #include "toolbar.h"
 #include "type_dialogs.h"
 #include "glossary.h"
+#include "section_dialogs.h"
 #include "file_commands.h"
 #include "document_table.h"
 #include "resume_document.h"
@@ -115,7 +116,7 @@ void EditCommand(int command)
                        : command == CMD_CUT ? WM_CUT
                        : command == CMD_COPY ? WM_COPY
                                              : WM_PASTE;
-        HWND control = GetDlgItem(SectionDialogWindow, FocusedControlId);
+        HWND control = FocusedSectionControl();
         if (control) {
             SetFocus(control);
             SendMessageA(control, message, 0, 0);

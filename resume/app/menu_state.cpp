@@ -2,6 +2,7 @@
 #include "frame.h"
 #include "document_table.h"
 #include "resource_ids.h"
+#include "section_dialogs.h"
 
 static void Grey(int command, int greyed)
 {
@@ -24,15 +25,10 @@ static int ClipboardHolds(UINT format)
     return holds;
 }
 
-static HWND FocusedDialogControl()
-{
-    return SectionDialogWindow ? GetDlgItem(SectionDialogWindow, FocusedControlId) : NULL;
-}
-
 static void UpdateEditItems(ResumeDocument* doc, int dialog)
 {
     if (dialog) {
-        HWND control = FocusedDialogControl();
+        HWND control = FocusedSectionControl();
         Grey(CMD_UNDO, !control || !SendMessageA(control, EM_CANUNDO, 0, 0));
         DWORD start = 0, end = 0;
         if (control)

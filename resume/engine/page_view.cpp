@@ -429,7 +429,7 @@ static void OnKeyDown(HWND window, WPARAM key)
         MoveSelection(doc, g_ShiftDown);
         break;
     case VK_RETURN:
-        if (doc->header->selectedRegion >= 0)
+        if (doc->header->selectedRegion >= 0 && !SectionDialogOpen)
             OpenSelectedRegion(doc, doc->header->selectedRegion);
         break;
     case VK_PRIOR:

@@ -3,12 +3,8 @@
 #include "section_list.h"
 #include "resume_file.h"
 #include "screen_metrics.h"
+#include "edit_buffer.h"
 #include <string.h>
-
-static const char* const DefaultHeadings[SECTION_TYPES] = {
-    "", "", "JOB TARGET", "EDUCATION", "WORK HISTORY", "FUNCTIONS", "CAPABILITIES",
-    "ACCOMPLISHMENTS", "FREEFORM", "REFERENCES", "FUNCTIONS", "FUNCTIONS", "FREEFORM",
-    "FREEFORM", ""};
 
 void SetNewHeaderDefaults(ResumeHeader* header)
 {
@@ -30,7 +26,7 @@ void SetNewHeaderDefaults(ResumeHeader* header)
         font->italic = 0;
     }
     for (int t = 0; t < SECTION_TYPES; t++)
-        CopyText(header->heading[t], DefaultHeadings[t], sizeof header->heading[t]);
+        CopyText(header->heading[t], DefaultHeading((i16)t), sizeof header->heading[t]);
     header->sectionAttribute[ATTR_NAME_SECTION] = 0;
     header->sectionAttribute[ATTR_SCHOOL] = 1;
     header->sectionAttribute[ATTR_EDUCATION_DATES] = 1;

@@ -169,11 +169,15 @@ TEST_F(PageView, FirstClickSelectsSecondOpensTheSection)
     Click(60, 220);
     EXPECT_EQ(2, doc->header->selectedRegion);
     EXPECT_EQ(10, g_HelpContextId) << "work history dialog context";
+    ASSERT_TRUE(SectionDialogOpen);
+    SendMessageA(SectionDialogWindow, WM_COMMAND, IDC_SEC_CANCEL, 0);
 
     Click(60, 150);  // the name block
     EXPECT_EQ(0, doc->header->selectedRegion);
     Key(VK_RETURN);
     EXPECT_EQ(7, g_HelpContextId);
+    ASSERT_TRUE(SectionDialogOpen);
+    SendMessageA(SectionDialogWindow, WM_COMMAND, IDC_SEC_CANCEL, 0);
 
     Click(60, 900);  // outside every region: no selection
     EXPECT_EQ(-1, doc->header->selectedRegion);
