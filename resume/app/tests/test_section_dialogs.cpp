@@ -2,6 +2,7 @@
 // page view, every mapped control, the entry buttons, the heading combo
 // boxes, the keyboard, the menus and the Edit commands, OK and Cancel.
 #include "section_dialog_fixture.h"
+#include "resume_file.h"
 
 namespace {
 
@@ -476,6 +477,66 @@ TEST_F(SectionDialogs, ListWithoutAUsedGlossaryLineLeavesTheDescription)
         EXPECT_TRUE(SectionDialogOpen);
         EXPECT_EQ("kept", ControlText(IDC_SEC_DESCRIPTION));
         ClickButton(IDC_SEC_CANCEL);
+    }
+}
+
+// For each resume type every section is filled through its dialogs (two
+// entries for the list sections), saved, and read back into a new slot.
+// section_files_check.sh reads the saved files with its own reader; both
+// expect the text Distinct("R<resume type>S<section type>E<entry>", control,
+// characters kept) in every mapped field, E0 for the heading.
+TEST(SectionFiles, EverySectionTypedThroughItsDialogSurvivesSaveAndReopen)
+{
+    StartFrame();
+    CloseDialogAndDocuments();
+    std::string folder = TestFolder() + "\\section_files";
+    CreateDirectoryA(folder.c_str(), NULL);
+    for (i16 resumeType : {RESUME_CHRONOLOGICAL, RESUME_TARGETED, RESUME_FUNCTIONAL}) {
+        SCOPED_TRACE(resumeType);
+        ResumeDocument* doc = OpenNewResume(resumeType);
+        ASSERT_TRUE(doc);
+        doc->header->scrollX = doc->header->scrollY = 0;
+        RenderResume(doc, 0);
+        std::vector<i16> types;
+        for (int s = 0; s < SECTION_SLOTS; s++)
+            if (doc->section[s]->type && std::find(types.begin(), types.end(), doc->section[s]->type) == types.end())
+                types.push_back(doc->section[s]->type);
+        auto tag = [&](i16 type, int entry) {
+            return "R" + std::to_string(resumeType) + "S" + std::to_string(type) + "E" + std::to_string(entry);
+        };
+        for (i16 type : types) {
+            DoubleClickRegion(doc, RegionOf(doc, type, 1));
+            ASSERT_TRUE(SectionDialogOpen) << type;
+            int entries = type <= SECTION_JOB_TARGET ? 1 : 2;
+            for (int e = 1; e <= entries; e++) {
+                if (e == 2)
+                    ClickButton(IDC_SEC_NEW);
+                for (const MappedControl& m : ControlsOf(type))
+                    SetControlText(m.control, Distinct(tag(type, m.offset < 0 ? 0 : e), m.control, m.kept));
+            }
+            ClickButton(IDC_SEC_OK);
+            ASSERT_FALSE(SectionDialogOpen);
+        }
+        std::string path = folder + "\\resume" + std::to_string(resumeType) + ".brr";
+        CopyText(doc->path, path.c_str(), sizeof doc->path);
+        ASSERT_EQ(1, SaveResumeFile(doc));
+        CloseEveryDocument();
+
+        int slot = FindFreeDocumentSlot();
+        ResumeDocument* read = ResumeDocumentAt(slot);
+        CopyText(read->path, path.c_str(), sizeof read->path);
+        ASSERT_EQ(1, LoadResumeFile(read, 0));
+        ActivateNewDocument(slot);
+        for (i16 type : types) {
+            std::vector<i16> slots = SlotsOf(read, type);
+            ASSERT_EQ(type <= SECTION_JOB_TARGET ? 1u : 2u, slots.size()) << type;
+            for (size_t e = 1; e <= slots.size(); e++)
+                for (const MappedControl& m : ControlsOf(type))
+                    EXPECT_EQ(Distinct(tag(type, m.offset < 0 ? 0 : (int)e), m.control, m.kept),
+                              FieldOf(read, slots[e - 1], type, m))
+                        << "type " << type << " entry " << e << " control " << m.control;
+        }
+        CloseEveryDocument();
     }
 }
 
