@@ -1,0 +1,140 @@
+// Opens each section dialog and each glossary on a sample resume and writes
+// an image of it as a BMP file into the given folder. Run by
+// tools/dialog-screenshots.
+// Usage: dialog_shots OUT_FOLDER
+#include "layout_sample.h"
+#include "edit_buffer.h"
+#include "section_dialogs.h"
+#include "glossary.h"
+#include "resource_ids.h"
+#include <string>
+
+static std::string Folder;
+static int Written, Missing;
+
+// Copies the window as the screen shows it into NAME.bmp.
+static void Capture(HWND window, const char* name)
+{
+    RedrawWindow(window, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    MSG msg;
+    while (PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    Sleep(150);
+    RECT r;
+    GetWindowRect(window, &r);
+    PageImage image;
+    if (!CreatePageImage(&image, r.right - r.left, r.bottom - r.top))
+        return;
+    HDC screen = GetDC(NULL);
+    BitBlt(image.dc, 0, 0, image.width, image.height, screen, r.left, r.top, SRCCOPY);
+    ReleaseDC(NULL, screen);
+    GdiFlush();
+    std::string path = Folder + "\\" + name + ".bmp";
+    if (WritePageBitmap(&image, path.c_str())) {
+        printf("%s.bmp\n", name);
+        Written++;
+    }
+    FreePageImage(&image);
+}
+
+// A modal glossary is captured from inside its own loop, then cancelled.
+static const char* GlossaryName;
+static HWND GlossaryHelper;
+static int GlossaryShown;
+
+static LRESULT CALLBACK GlossaryHook(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_ACTIVATE && !GlossaryShown) {
+        char cls[32] = "";
+        GetClassNameA((HWND)wParam, cls, sizeof cls);
+        if (!strcmp(cls, "#32770")) {
+            GlossaryShown = 1;
+            PostMessageA(GlossaryHelper, WM_APP, 0, (LPARAM)wParam);
+        }
+    }
+    return CallNextHookEx(NULL, code, wParam, lParam);
+}
+
+static LRESULT CALLBACK HelperProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_APP) {
+        Capture((HWND)lParam, GlossaryName);
+        PostMessageA((HWND)lParam, WM_COMMAND, IDCANCEL, 0);
+        return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+static void ShootGlossary(void (*launcher)(), const char* name)
+{
+    GlossaryName = name;
+    GlossaryShown = 0;
+    HHOOK hook = SetWindowsHookExA(WH_CBT, GlossaryHook, NULL, GetCurrentThreadId());
+    launcher();
+    UnhookWindowsHookEx(hook);
+    if (!GlossaryShown) {
+        fprintf(stderr, "dialog_shots: %s opened no dialog\n", name);
+        Missing++;
+    }
+}
+
+static void ShootSection(ResumeDocument* doc, i16 type, const char* name)
+{
+    OpenSectionDialog(doc, type, 1);
+    if (!SectionDialogOpen || !IsWindow(SectionDialogWindow)) {
+        fprintf(stderr, "dialog_shots: no %s dialog\n", name);
+        Missing++;
+        SectionDialogOpen = 0;
+        return;
+    }
+    Capture(SectionDialogWindow, name);
+    SendMessageA(SectionDialogWindow, WM_COMMAND, IDC_SEC_CANCEL, 0);
+}
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        fprintf(stderr, "usage: dialog_shots OUT_FOLDER\n");
+        return 2;
+    }
+    Folder = argv[1];
+    g_Instance = GetModuleHandleA(NULL);
+    InitScreenMetrics();
+    g_EditBufferBlock = GlobalAlloc(GPTR, EDIT_BUFFER_SIZE);
+    HWND view = CreateSamplePageWindow(800, 700);
+    static ResumeDocument doc;
+    if (!view || !g_EditBufferBlock || !MakeSampleDocument(&doc, view)) {
+        fprintf(stderr, "dialog_shots: no page window or document (%p %p)\n", (void*)view, g_EditBufferBlock);
+        return 1;
+    }
+    ShowWindow(view, SW_HIDE);  // the dialogs are shot on an empty screen
+    BuildSampleResume(&doc);
+    AddTextSection(&doc, SECTION_FUNCTIONS, "Planned the yearly maintenance budget of three plants.");
+    AddTextSection(&doc, SECTION_FREEFORM, "Fluent in Spanish and Portuguese.");
+    NormalizeSectionOrder(&doc);
+    WNDCLASSA helperClass = {};
+    helperClass.lpfnWndProc = HelperProc;
+    helperClass.hInstance = g_Instance;
+    helperClass.lpszClassName = "DialogShotsHelper";
+    RegisterClassA(&helperClass);
+    GlossaryHelper = CreateWindowExA(0, "DialogShotsHelper", "", 0, 0, 0, 0, 0, HWND_MESSAGE, NULL, g_Instance, NULL);
+
+    ShootSection(&doc, SECTION_NAME, "01-name");
+    ShootSection(&doc, SECTION_JOB_TARGET, "02-job-target");
+    ShootSection(&doc, SECTION_EDUCATION, "03-education");
+    ShootSection(&doc, SECTION_WORK_HISTORY, "04-work-history");
+    ShootSection(&doc, SECTION_FUNCTIONS, "05-functions");
+    ShootSection(&doc, SECTION_CAPABILITIES, "06-capabilities");
+    ShootSection(&doc, SECTION_ACCOMPLISHMENTS, "07-accomplishments");
+    ShootSection(&doc, SECTION_FREEFORM, "08-freeform");
+    ShootSection(&doc, SECTION_REFERENCES, "09-references");
+    ShootGlossary(ShowActionWordGlossary, "10-glossary-action-words");
+    ShootGlossary(ShowJobTitleGlossary, "11-glossary-job-titles");
+    ShootGlossary(ShowFunctionalGlossary, "12-glossary-functions");
+    ShootGlossary(ShowCapabilityGlossary, "13-glossary-capabilities");
+    ShootGlossary(ShowAccomplishmentGlossary, "14-glossary-accomplishments");
+    printf("dialog_shots: %d images, %d dialogs missing\n", Written, Missing);
+    return Missing ? 1 : 0;
+}
