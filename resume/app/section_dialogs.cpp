@@ -268,7 +268,8 @@ static void OnCommand(HWND dialog, const SectionDialogKind& kind, int id, int co
         EntryCommand(dialog, kind, id);
 }
 
-static INT_PTR SectionDialogMessage(const SectionDialogKind& kind, HWND dialog, UINT message, WPARAM wParam)
+static INT_PTR SectionDialogMessage(const SectionDialogKind& kind, HWND dialog, UINT message, WPARAM wParam,
+                                    LPARAM lParam)
 {
     switch (message) {
     case WM_INITDIALOG:
@@ -283,14 +284,20 @@ static INT_PTR SectionDialogMessage(const SectionDialogKind& kind, HWND dialog, 
     case WM_COMMAND:
         OnCommand(dialog, kind, LOWORD(wParam), HIWORD(wParam));
         return TRUE;
+    case WM_ENTERIDLE:
+        // A glossary owned by the dialog idles here: F1 held there opens
+        // help once per press, as the frame does for its own dialogs.
+        if (g_FrameWindow)
+            SendMessageA(g_FrameWindow, WM_ENTERIDLE, wParam, lParam);
+        return TRUE;
     }
     return FALSE;
 }
 
 #define SECTION_PROCEDURE(name, kind)                                                 \
-    INT_PTR CALLBACK name(HWND dialog, UINT message, WPARAM wParam, LPARAM)           \
+    INT_PTR CALLBACK name(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)    \
     {                                                                                 \
-        return SectionDialogMessage(kind, dialog, message, wParam);                   \
+        return SectionDialogMessage(kind, dialog, message, wParam, lParam);           \
     }
 SECTION_PROCEDURE(NAMEPROCESS, NameKind)
 SECTION_PROCEDURE(JOBTARGETPROCESS, JobTargetKind)

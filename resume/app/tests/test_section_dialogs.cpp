@@ -480,6 +480,22 @@ TEST_F(SectionDialogs, ListWithoutAUsedGlossaryLineLeavesTheDescription)
     }
 }
 
+TEST_F(SectionDialogs, IdleOfAGlossaryOwnedByTheDialogKeepsTheFramesOneHelpPerF1Press)
+{
+    Open(SECTION_CAPABILITIES);
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    g_F1Idle = 1;  // help already opened for this press
+    keys[VK_F1] = 0x80;
+    SetKeyboardState(keys);
+    SendMessageA(SectionDialogWindow, WM_ENTERIDLE, MSGF_DIALOGBOX, 0);
+    EXPECT_EQ(1, g_F1Idle);
+    keys[VK_F1] = 0;
+    SetKeyboardState(keys);
+    SendMessageA(SectionDialogWindow, WM_ENTERIDLE, MSGF_DIALOGBOX, 0);
+    EXPECT_EQ(0, g_F1Idle) << "released: the next press opens help again";
+}
+
 // For each resume type every section is filled through its dialogs (two
 // entries for the list sections), saved, and read back into a new slot.
 // section_files_check.sh reads the saved files with its own reader; both
