@@ -15,13 +15,17 @@ static int Written, Missing;
 // Copies the window as the screen shows it into NAME.bmp.
 static void Capture(HWND window, const char* name)
 {
-    RedrawWindow(window, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    MSG msg;
-    while (PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
+    // The display maps a new window a moment later; paint it once it shows.
+    for (int k = 0; k < 3; k++) {
+        Sleep(100);
+        MSG msg;
+        while (PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        RedrawWindow(window, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     }
-    Sleep(150);
+    GdiFlush();
     RECT r;
     GetWindowRect(window, &r);
     PageImage image;
@@ -59,9 +63,16 @@ static LRESULT CALLBACK GlossaryHook(int code, WPARAM wParam, LPARAM lParam)
 
 static LRESULT CALLBACK HelperProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_APP) {
-        Capture((HWND)lParam, GlossaryName);
-        PostMessageA((HWND)lParam, WM_COMMAND, IDCANCEL, 0);
+    static HWND shown;
+    if (message == WM_APP) {  // the dialog is up; its loop runs the timer
+        shown = (HWND)lParam;
+        SetTimer(window, 1, 200, NULL);
+        return 0;
+    }
+    if (message == WM_TIMER) {
+        KillTimer(window, 1);
+        Capture(shown, GlossaryName);
+        PostMessageA(shown, WM_COMMAND, IDCANCEL, 0);
         return 0;
     }
     return DefWindowProcA(window, message, wParam, lParam);
