@@ -17,15 +17,15 @@ static void Capture(HWND window, const char* name)
 {
     // The display maps a new window a moment later; paint it once it shows.
     for (int k = 0; k < 3; k++) {
-        Sleep(100);
         MSG msg;
         while (PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
             TranslateMessage(&msg);
             DispatchMessageA(&msg);
         }
         RedrawWindow(window, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        GdiFlush();
+        Sleep(150);
     }
-    GdiFlush();
     RECT r;
     GetWindowRect(window, &r);
     PageImage image;
