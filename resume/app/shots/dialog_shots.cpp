@@ -16,15 +16,16 @@ static int Written, Missing;
 static void Capture(HWND window, const char* name)
 {
     // The display maps a new window a moment later; paint it once it shows.
-    for (int k = 0; k < 3; k++) {
+    RedrawWindow(window, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    for (int k = 0; k < 4; k++) {
+        Sleep(150);
         MSG msg;
         while (PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
             TranslateMessage(&msg);
             DispatchMessageA(&msg);
         }
-        RedrawWindow(window, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        RedrawWindow(window, NULL, NULL, RDW_UPDATENOW | RDW_ALLCHILDREN);
         GdiFlush();
-        Sleep(150);
     }
     RECT r;
     GetWindowRect(window, &r);
