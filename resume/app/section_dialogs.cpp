@@ -70,6 +70,8 @@ static void CreateSectionDialog(const SectionDialogKind& kind)
 
 static void OpenSingle(ResumeDocument* doc, const SectionDialogKind& kind)
 {
+    if (!EditBuffer())  // the program's resources are down
+        return;
     SectionDialogOpen = 1;
     EditDocument = doc;
     LoadResumeEditBuffer(kind.type);
@@ -80,6 +82,8 @@ static void OpenSingle(ResumeDocument* doc, const SectionDialogKind& kind)
 // the buffer, the first entry when the buffer does not hold it.
 static void OpenList(ResumeDocument* doc, i16 entry, const SectionDialogKind& kind, i16 type)
 {
+    if (!EditBuffer())
+        return;
     SectionDialogOpen = 1;
     EditDocument = doc;
     if (!kind.type)

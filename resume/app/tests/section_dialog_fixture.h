@@ -8,6 +8,16 @@
 #include <string.h>
 #include <algorithm>
 
+// The frame with the program-wide resources up (a start-up test takes them
+// down again).
+inline HWND StartFrameWithResources()
+{
+    HWND frame = StartFrame();
+    if (!g_EditBufferBlock)
+        EXPECT_TRUE(InitApplicationResources());
+    return frame;
+}
+
 // One turn of the program's message loop over everything queued: the frame's
 // accelerators, then the open section dialog's keys, then the window.
 inline void PumpProgramMessages()

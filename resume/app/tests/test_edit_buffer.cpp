@@ -9,7 +9,7 @@ protected:
     ResumeDocument* doc = 0;
     void SetUp() override
     {
-        StartFrame();
+        StartFrameWithResources();
         CloseDialogAndDocuments();
         doc = OpenNewResume(RESUME_CHRONOLOGICAL);  // 1, 2, 4, 3
         ASSERT_TRUE(doc);

@@ -80,7 +80,7 @@ protected:
     ResumeDocument* doc = 0;
     void SetUp() override
     {
-        StartFrame();
+        StartFrameWithResources();
         CloseDialogAndDocuments();
         doc = OpenEverySectionResume();
         ASSERT_TRUE(doc);
@@ -503,7 +503,7 @@ TEST_F(SectionDialogs, IdleOfAGlossaryOwnedByTheDialogKeepsTheFramesOneHelpPerF1
 // characters kept) in every mapped field, E0 for the heading.
 TEST(SectionFiles, EverySectionTypedThroughItsDialogSurvivesSaveAndReopen)
 {
-    StartFrame();
+    StartFrameWithResources();
     CloseDialogAndDocuments();
     std::string folder = TestFolder() + "\\section_files";
     CreateDirectoryA(folder.c_str(), NULL);
