@@ -13,8 +13,9 @@
 inline HWND StartFrameWithResources()
 {
     HWND frame = StartFrame();
-    if (!g_EditBufferBlock)
+    if (!g_EditBufferBlock) {
         EXPECT_TRUE(InitApplicationResources());
+    }
     return frame;
 }
 

@@ -241,8 +241,9 @@ TEST_F(EditBufferTest, FirstRowsOfTheHeadingSuggestionsAreTheNewResumesHeadings)
     for (const Case& c : cases) {
         EXPECT_EQ(c.rows, HeadingSuggestionCount(c.type)) << c.type;
         EXPECT_STREQ(c.first, DefaultHeading(c.type));
-        if (c.last)
+        if (c.last) {
             EXPECT_STREQ(c.last, HeadingSuggestion(c.type, c.rows - 1));
+        }
     }
     // Three functional areas keep a trailing blank; the rest are alphabetical.
     std::vector<std::string> blanks;
@@ -250,8 +251,9 @@ TEST_F(EditBufferTest, FirstRowsOfTheHeadingSuggestionsAreTheNewResumesHeadings)
         std::string cell = HeadingSuggestion(SECTION_FUNCTIONS, row);
         if (cell.back() == ' ')
             blanks.push_back(cell);
-        if (row > 1)
+        if (row > 1) {
             EXPECT_LT(std::string(HeadingSuggestion(SECTION_FUNCTIONS, row - 1)), cell);
+        }
         EXPECT_LT(cell.size(), 25u);
     }
     EXPECT_EQ((std::vector<std::string>{"LEGAL ", "PRESENTATIONS ", "PRINTING "}), blanks);

@@ -162,10 +162,12 @@ TEST_F(SectionDialogs, EveryMappedControlLandsInItsFieldCutAtItsLength)
         ASSERT_EQ(1u, slots.size());
         for (const MappedControl& m : ControlsOf(row.type))
             EXPECT_EQ(Distinct(tag, m.control, m.kept), FieldOf(doc, slots[0], row.type, m)) << m.control;
-        if (row.type != SECTION_NAME)
+        if (row.type != SECTION_NAME) {
             EXPECT_EQ(1, doc->header->newPage[row.type]);
-        if (row.type > SECTION_JOB_TARGET)
+        }
+        if (row.type > SECTION_JOB_TARGET) {
             EXPECT_EQ(0, doc->section[slots[0]]->markToUse);
+        }
         EXPECT_EQ(1, doc->modified);
         EXPECT_EQ(1, doc->needsSpellCheck);
         // An unmarked entry has no region but its heading opens it again.
@@ -281,9 +283,10 @@ TEST_F(SectionDialogs, HeadingCombosListTheCurrentHeadingFirstOnce)
         EXPECT_EQ(c.first, Items(items.begin(), items.begin() + c.first.size()));
         EXPECT_EQ(0, SendDlgItemMessageA(SectionDialogWindow, IDC_SEC_HEADING, CB_GETCURSEL, 0, 0));
         EXPECT_EQ(c.heading, ControlText(IDC_SEC_HEADING));
-        if (c.type == SECTION_FUNCTIONS)
+        if (c.type == SECTION_FUNCTIONS) {
             for (const char* blank : {"LEGAL ", "PRESENTATIONS ", "PRINTING "})
                 EXPECT_NE(items.end(), std::find(items.begin(), items.end(), blank));
+        }
         ClickButton(IDC_SEC_CANCEL);
     }
     // Next fills the list again, still once.
