@@ -475,7 +475,8 @@ TEST_F(SectionDialogs, ListWithoutAUsedGlossaryLineLeavesTheDescription)
     for (i16 type : {SECTION_JOB_TARGET, SECTION_FUNCTIONS, SECTION_CAPABILITIES, SECTION_ACCOMPLISHMENTS}) {
         Open(type);
         SetControlText(IDC_SEC_DESCRIPTION, "kept");
-        DialogScript script({});  // the glossary is cancelled
+        // The glossary is cancelled; the section dialog is active again after it.
+        DialogScript script({Answer(IDCANCEL), [](HWND) {}});
         ClickButton(IDC_SEC_LIST);
         EXPECT_TRUE(SectionDialogOpen);
         EXPECT_EQ("kept", ControlText(IDC_SEC_DESCRIPTION));
