@@ -3,6 +3,7 @@
 // boxes, the keyboard, the menus and the Edit commands, OK and Cancel.
 #include "section_dialog_fixture.h"
 #include "resume_file.h"
+#include "glossary.h"
 
 namespace {
 
@@ -480,6 +481,45 @@ TEST_F(SectionDialogs, ListWithoutAUsedGlossaryLineLeavesTheDescription)
         ClickButton(IDC_SEC_LIST);
         EXPECT_TRUE(SectionDialogOpen);
         EXPECT_EQ("kept", ControlText(IDC_SEC_DESCRIPTION));
+        ClickButton(IDC_SEC_CANCEL);
+    }
+}
+
+TEST_F(SectionDialogs, ListAndUsePasteTheChosenLineAtTheCaretOfTheDescription)
+{
+    struct Case {
+        i16 type;
+        const char* glossary;
+    } cases[] = {
+        {SECTION_JOB_TARGET, "Sample Job Titles"},
+        {SECTION_FUNCTIONS, "Functional Statements"},
+        {SECTION_CAPABILITIES, "Sample Capability Statements"},
+        {SECTION_ACCOMPLISHMENTS, "Sample Accomplishment Statements"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.glossary);
+        Open(c.type);
+        HWND description = GetDlgItem(SectionDialogWindow, IDC_SEC_DESCRIPTION);
+        SetWindowTextA(description, "Before  after");
+        SendMessageA(description, EM_SETSEL, 7, 7);
+        std::string chosen;
+        {
+            DialogScript script({[&chosen](HWND glossary) {
+                HWND list = GetDlgItem(glossary, IDC_GLOSSARY_LIST);
+                SendMessageA(list, LB_SETCURSEL, 2, 0);
+                char line[256] = "";
+                SendMessageA(list, LB_GETTEXT, 2, (LPARAM)line);
+                chosen = line;
+                PostClick(glossary, IDC_GLOSSARY_USE);
+            },
+                                 [](HWND) {}});  // the section dialog, active again
+            ClickButton(IDC_SEC_LIST);
+            ASSERT_LE(1u, script.captions.size());
+            EXPECT_EQ(c.glossary, script.captions[0]);
+        }
+        EXPECT_EQ(1, GlossaryUsed);
+        EXPECT_FALSE(chosen.empty());
+        EXPECT_EQ("Before " + chosen + " after", ControlText(IDC_SEC_DESCRIPTION));
         ClickButton(IDC_SEC_CANCEL);
     }
 }
