@@ -1,10 +1,26 @@
 #include "file_helpers.h"
+#include <stdio.h>
 #include <string.h>
+
+static HFILE AsFileHandle(HANDLE handle)
+{
+    return handle == INVALID_HANDLE_VALUE ? HFILE_ERROR : (HFILE)(INT_PTR)handle;
+}
+
+HFILE OpenFileForReading(const char* name)
+{
+    return AsFileHandle(CreateFileA(name, GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, NULL));
+}
+
+HFILE CreateFileForWriting(const char* name)
+{
+    return AsFileHandle(CreateFileA(name, GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL));
+}
 
 i16 OpenForRead(const char* name, i16* handleOut)
 {
-    OFSTRUCT info;
-    HFILE file = OpenFile(name, &info, OF_READ);
+    HFILE file = OpenFileForReading(name);
     if (file == HFILE_ERROR)
         return 0;
     // The handle is kept in a 16-bit field; one that does not fit is not used.
@@ -49,6 +65,33 @@ void FolderOfPath(const char* path, char* out, u32 capacity)
     out[length] = 0;
 }
 
+// Makes a new file of a free name in `folder` (prefix, four hex digits,
+// ".tmp"; or "~" and four hex digits where that would not fit), open for
+// writing, its name in `name` (MAX_PATH characters).
+static HFILE CreateUniqueFile(const char* folder, const char* prefix, char* name)
+{
+    size_t length = strlen(folder);
+    if (length == 0 || length + 7 >= MAX_PATH)
+        return HFILE_ERROR;
+    const char* separator = strchr("\\/:", folder[length - 1]) ? "" : "\\";
+    int shortName = length + strlen(separator) + strlen(prefix) + 8 >= MAX_PATH;
+    u32 start = GetTickCount() + GetCurrentProcessId();
+    for (u32 n = 0; n < 0x10000; n++) {
+        u32 number = (start + n) & 0xFFFF;
+        if (shortName)
+            snprintf(name, MAX_PATH, "%s%s~%04X", folder, separator, number);
+        else
+            snprintf(name, MAX_PATH, "%s%s%s%04X.tmp", folder, separator, prefix, number);
+        HANDLE file = CreateFileA(name, GENERIC_WRITE, 0, NULL, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, NULL);
+        if (file != INVALID_HANDLE_VALUE)
+            return (HFILE)(INT_PTR)file;
+        DWORD error = GetLastError();
+        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS)
+            return HFILE_ERROR;
+    }
+    return HFILE_ERROR;
+}
+
 // Puts the finished temporary file in the place of `path`. Where the system
 // cannot replace a file in one step, the old file is moved aside first and
 // put back when the new one cannot take its place.
@@ -62,8 +105,10 @@ int ReplaceWithTemporary(const char* temporary, const char* path)
         return MoveFileA(temporary, path) ? 1 : 0;
     char folder[512], backup[MAX_PATH];
     FolderOfPath(path, folder, sizeof folder);
-    if (!GetTempFileNameA(folder, "old", 0, backup))
+    HFILE aside = CreateUniqueFile(folder, "old", backup);
+    if (aside == HFILE_ERROR)
         return 0;
+    _lclose(aside);
     DeleteFileA(backup);
     if (!MoveFileA(path, backup))
         return 0;
@@ -77,13 +122,7 @@ int ReplaceWithTemporary(const char* temporary, const char* path)
 
 HFILE CreateTemporaryFile(const char* folder, const char* prefix, char* temporary)
 {
-    if (strlen(folder) + 14 >= MAX_PATH || !GetTempFileNameA(folder, prefix, 0, temporary))
-        return HFILE_ERROR;
-    OFSTRUCT info;
-    HFILE file = OpenFile(temporary, &info, OF_CREATE | OF_WRITE);
-    if (file == HFILE_ERROR)
-        DeleteFileA(temporary);
-    return file;
+    return CreateUniqueFile(folder, prefix, temporary);
 }
 
 int FinishTemporaryFile(HFILE file, int written, const char* temporary, const char* path)

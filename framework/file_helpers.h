@@ -2,7 +2,13 @@
 #pragma once
 #include "framework.h"
 
-// Opens `name` for reading with OpenFile; the handle goes to *handleOut.
+// Opens `name` for reading (CreateFileA, so any path the system takes);
+// HFILE_ERROR when it cannot be opened. The handle goes with _lread, _llseek
+// and _lclose.
+HFILE OpenFileForReading(const char* name);
+// Creates `name` or truncates it, open for writing; HFILE_ERROR on failure.
+HFILE CreateFileForWriting(const char* name);
+// Opens `name` for reading; the handle goes to *handleOut (a 16-bit field).
 i16 OpenForRead(const char* name, i16* handleOut);
 // 1 when `name` can be opened for reading (it is closed again).
 i16 FileExists(const char* name);
@@ -14,7 +20,8 @@ void FolderOfPath(const char* path, char* out, u32 capacity);
 // Puts a finished temporary file in the place of `path`; 0 leaves `path` as it was.
 int ReplaceWithTemporary(const char* temporary, const char* path);
 // A new temporary file in `folder`, open for writing, its name in `temporary`
-// (MAX_PATH characters); HFILE_ERROR when none can be made.
+// (MAX_PATH characters); HFILE_ERROR when none can be made. Its name is no
+// longer than the system allows: a short one in a folder near the limit.
 HFILE CreateTemporaryFile(const char* folder, const char* prefix, char* temporary);
 // Closes a temporary file written by the caller and, when everything was
 // written, puts it in the place of `path`; otherwise, or when that fails, the

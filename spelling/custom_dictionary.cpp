@@ -41,8 +41,7 @@ int LoadCustomDictionary()
 
     char path[1100];
     BuildCustomDictionaryPath(path, sizeof path);
-    OFSTRUCT of;
-    HFILE file = path[0] ? OpenFile(path, &of, OF_READ) : HFILE_ERROR;
+    HFILE file = path[0] ? OpenFileForReading(path) : HFILE_ERROR;
     if (file == HFILE_ERROR)
         return 0;
     LONG size = _llseek(file, 0, 2);

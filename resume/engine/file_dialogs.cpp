@@ -83,20 +83,50 @@ i16 ChooseSampleToOpen(char* pathOut)
     return RunOpenDialog(pathOut, 512, folder);
 }
 
+// The writer forces ".brr" onto the chosen name, so the file it replaces
+// may not be the one the dialog asked about: when that other file exists,
+// the same question is asked about it. 1 to go on, 0 to choose again.
+static int ConfirmWrittenName(const char* chosen)
+{
+    char written[512];
+    CopyText(written, chosen, sizeof written);
+    ForceResumeExtensionOf(written, sizeof written);
+    if (_stricmp(written, chosen) == 0)
+        return 1;
+    DWORD attributes = GetFileAttributesA(written);
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return 1;
+    char question[600];
+    snprintf(question, sizeof question, "%s already exists.\nDo you want to replace it?", written);
+    return ShowMessage(g_FrameWindow, MB_YESNO | MB_ICONQUESTION, question) == IDYES;
+}
+
 i16 ChooseSaveAsName(ResumeDocument* doc)
 {
     char file[512];
     CopyText(file, doc->title, sizeof file);
     char folder[1100];
     UserDataFolder(folder, sizeof folder);
-    OPENFILENAMEA dialog;
-    FillResumeDialog(&dialog, file, sizeof file, folder, SaveAsTitle);
-    dialog.Flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST;
-    g_HelpContextId = HELP_SAVE_AS;
-    BOOL chosen = GetSaveFileNameA(&dialog);
-    g_HelpContextId = HELP_MAIN;
-    if (!chosen)
-        return 0;
+    for (;;) {
+        OPENFILENAMEA dialog;
+        FillResumeDialog(&dialog, file, sizeof file, folder, SaveAsTitle);
+        dialog.Flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST;
+        dialog.lpstrDefExt = "brr";
+        g_HelpContextId = HELP_SAVE_AS;
+        BOOL chosen = GetSaveFileNameA(&dialog);
+        g_HelpContextId = HELP_MAIN;
+        if (!chosen)
+            return 0;
+        if (ConfirmWrittenName(file))
+            break;
+        // Choosing again: the dialog comes back in the chosen file's folder.
+        const char* part = PathFilePart(file);
+        if (part > file) {
+            CopyText(folder, file, sizeof folder);
+            folder[part - file] = 0;
+            memmove(file, part, strlen(part) + 1);
+        }
+    }
     CopyText(doc->path, file, sizeof doc->path);
     RememberFolderOf(doc->path);
     return 1;

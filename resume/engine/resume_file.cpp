@@ -14,12 +14,11 @@ UINT WriteResumeBlock(HFILE file, const void* block, UINT size)
 ResumeBlockWriter g_ResumeBlockWriter = WriteResumeBlock;
 
 // Only the last path component is searched for a dot; a leading dot of that
-// component is part of the name. A path the extension would push past the
-// path field is left as it is (the writer then refuses it).
-void ForceResumeExtension(ResumeDocument* doc)
+// component is part of the name. A path the extension would push past
+// `capacity` is left as it is (the writer then refuses it).
+void ForceResumeExtensionOf(char* path, u32 capacity)
 {
-    char* path = doc->path;
-    path[sizeof doc->path - 1] = 0;
+    path[capacity - 1] = 0;
     size_t length = strlen(path);
     if (length == 0)
         return;
@@ -31,11 +30,16 @@ void ForceResumeExtension(ResumeDocument* doc)
             break;
         }
     if (dot) {
-        if ((size_t)(dot - path) + 4 < sizeof doc->path)
+        if ((size_t)(dot - path) + 4 < capacity)
             strcpy(dot + 1, "brr");
-    } else if (length + 4 < sizeof doc->path) {
+    } else if (length + 4 < capacity) {
         strcpy(path + length, ".brr");
     }
+}
+
+void ForceResumeExtension(ResumeDocument* doc)
+{
+    ForceResumeExtensionOf(doc->path, sizeof doc->path);
 }
 
 static int HasResumeExtension(const char* path)
@@ -150,6 +154,17 @@ static int ReadResumeRecords(ResumeDocument* doc, HFILE file, int count)
     return 1;
 }
 
+static_assert(RESUME_FILE_READ_LIMIT == 247980, "largest file the reader takes");
+
+// A tail shorter than a record (a copy cut off) is left unread.
+int StoredRecordCount(long size)
+{
+    if (size < HEADER_STORED_SIZE || size > RESUME_FILE_READ_LIMIT)
+        return -1;
+    long count = (size - HEADER_STORED_SIZE) / SECTION_RECORD_SIZE;
+    return count < SECTION_SLOTS ? (int)count : SECTION_SLOTS;
+}
+
 // The whole file is read and checked before the view window is made, so a
 // refused file leaves no window and no blocks behind.
 int LoadResumeFile(ResumeDocument* doc, int asUntitled)
@@ -164,12 +179,11 @@ int LoadResumeFile(ResumeDocument* doc, int asUntitled)
     }
     LONG size = _llseek(file, 0, FILE_END);
     _llseek(file, 0, FILE_BEGIN);
-    if (size < HEADER_STORED_SIZE || size > RESUME_FILE_MAX_SIZE ||
-        (size - HEADER_STORED_SIZE) % SECTION_RECORD_SIZE != 0) {
+    int count = StoredRecordCount(size);
+    if (count < 0) {
         _lclose(file);
         return 0;
     }
-    int count = (size - HEADER_STORED_SIZE) / SECTION_RECORD_SIZE;
 
     doc->modified = 0;
     int read = ReadResumeRecords(doc, file, count);

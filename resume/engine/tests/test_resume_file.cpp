@@ -298,16 +298,55 @@ std::vector<BadFile> BadFiles()
         {"header less one byte", good.substr(0, HEADER_STORED_SIZE - 1)},
         {"letter file kind word", letter},
         {"kind word 0", zeroKind},
-        {"151 records", ValidFileBytes(151)},
-        {"247980 bytes", ValidFileBytes(150) + std::string(2400, '\0')},
         {"247981 bytes", ValidFileBytes(150) + std::string(2401, '\0')},
-        {"truncated record", good.substr(0, HEADER_STORED_SIZE + SECTION_RECORD_SIZE * 2 + 700)},
         {"type 15", WithRecordTypes({1, 15})},
         {"type 127", WithRecordTypes({1, 127})},
         {"type 143", WithRecordTypes({1, 143})},
         {"type -1", WithRecordTypes({1, -1})},
         {"sixteen distinct types", WithRecordTypes(sixteen)},
     };
+}
+
+// Files longer than their whole records (a copy cut off, a tail added) open
+// with every whole record they hold, at most 150.
+TEST_F(ResumeFileTest, FilesWithAShortTailOpenWithTheirWholeRecords)
+{
+    std::string good = ValidFileBytes(3);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int records;
+    } cases[] = {
+        {"truncated record", good.substr(0, HEADER_STORED_SIZE + SECTION_RECORD_SIZE * 2 + 700), 2},
+        {"cut inside the first record", good.substr(0, HEADER_STORED_SIZE + 1), 0},
+        {"one byte short", good.substr(0, good.size() - 1), 2},
+        {"151 records", ValidFileBytes(151), 150},
+        {"247980 bytes", ValidFileBytes(150) + std::string(2400, '\0'), 150},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteWholeFile(In("tail.brr"), c.bytes);
+        ResumeDocument* doc = Load(In("tail.brr"));
+        ASSERT_TRUE(doc);
+        EXPECT_TRUE(doc->view != NULL);
+        EXPECT_EQ((int)c.records, (int)SlotTypes(doc).size());
+        for (int s = 0; s < c.records; s++)
+            ASSERT_EQ(c.bytes.substr(HEADER_STORED_SIZE + (size_t)s * SECTION_RECORD_SIZE, SECTION_RECORD_SIZE),
+                      Record(doc, s)) << "slot " << s;
+        CloseTestDocuments();
+    }
+    // Every other check still holds for the records read.
+    std::string badType = WithRecordTypes({1, 15});
+    WriteWholeFile(In("tail.brr"), badType + std::string(1000, '\0'));
+    EXPECT_FALSE(Load(In("tail.brr")));
+    std::string badKind = good.substr(0, HEADER_STORED_SIZE + 10);
+    SetWord(badKind, 0, 2);
+    WriteWholeFile(In("tail.brr"), badKind);
+    EXPECT_FALSE(Load(In("tail.brr")));
+    EXPECT_EQ(-1, StoredRecordCount(HEADER_STORED_SIZE - 1));
+    EXPECT_EQ(0, StoredRecordCount(HEADER_STORED_SIZE + SECTION_RECORD_SIZE - 1));
+    EXPECT_EQ(150, StoredRecordCount(247980));
+    EXPECT_EQ(-1, StoredRecordCount(247981));
 }
 
 void ExpectNothingOpened(ResumeDocument* doc)
@@ -611,6 +650,180 @@ TEST_F(ResumeFileTest, SaveAsNamesTheFileWritesItAndCaptionsTheView)
     EXPECT_NE(std::string::npos, g_DialogDriver.seen[1].text.find("already exists"))
         << g_DialogDriver.seen[1].text;
     EXPECT_EQ(0, doc->modified);
+}
+
+// ---- the file the writer replaces ----
+
+// The ways a name is chosen for an untitled resume: Save As, Save, and Yes
+// to the save question when its window closes.
+struct SaveRoute {
+    const char* name;
+    std::vector<DialogAnswer> before;  // answers ahead of the Save As dialog
+    void (*run)(ResumeDocument* doc);
+};
+
+const SaveRoute SaveRoutes[] = {
+    {"Save As", {}, [](ResumeDocument* doc) { SaveAsCommand(doc); }},
+    {"Save", {}, [](ResumeDocument* doc) { SaveCommand(doc); }},
+    {"closing", {{IDYES}}, [](ResumeDocument* doc) { SendMessageA(doc->view, WM_CLOSE, 0, 0); }},
+};
+
+std::vector<DialogAnswer> Then(std::vector<DialogAnswer> answers, const std::vector<DialogAnswer>& more)
+{
+    answers.insert(answers.end(), more.begin(), more.end());
+    return answers;
+}
+
+// A typed name the writer turns into an existing resume's name is asked
+// about before anything is written; No brings the dialog back.
+TEST_F(ResumeFileTest, ReplacingTheFileTheWriterNamesIsAskedFirst)
+{
+    WriteWholeFile(In("start.brr"), ValidFileBytes(3));
+    std::string precious = In("Precious.brr");
+    std::string question = precious + " already exists.\nDo you want to replace it?";
+    for (const SaveRoute& route : SaveRoutes) {
+        SCOPED_TRACE(route.name);
+        size_t first = route.before.size();  // index of the Save As dialog among those seen
+        for (const char* typed : {"Precious.txt", "Precious."}) {
+            SCOPED_TRACE(typed);
+            WriteWholeFile(precious, ValidFileBytes(2));
+            std::string old = ReadWholeFile(precious);
+
+            // No, then Cancel in the dialog that comes back: nothing is written.
+            ResumeDocument* doc = Load(In("start.brr"), 1);
+            ASSERT_TRUE(doc);
+            g_DocumentTable.active = 0;
+            g_DocumentTable.count = 1;
+            doc->modified = 1;
+            AnswerDialogs(Then(route.before, {{IDOK, In(typed)}, {IDNO}, {IDCANCEL}}));
+            route.run(doc);
+            ASSERT_EQ(first + 3, g_DialogDriver.seen.size());
+            EXPECT_EQ(question, g_DialogDriver.seen[first + 1].text);
+            EXPECT_EQ("Save Brivant Resume file As:", g_DialogDriver.seen[first + 2].caption);
+            EXPECT_TRUE(SameFolder(folder, g_DialogDriver.seen[first + 2].folder));
+            EXPECT_EQ(typed, g_DialogDriver.seen[first + 2].fileName);
+            EXPECT_TRUE(ReadWholeFile(precious) == old);
+            EXPECT_TRUE(IsWindow(doc->view));
+            EXPECT_EQ(1, doc->modified);
+            EXPECT_EQ(0, IsNamedDocument(doc->path));
+
+            // Yes: the resume replaces it.
+            AnswerDialogs(Then(route.before, {{IDOK, In(typed)}, {IDYES}}));
+            route.run(doc);
+            ASSERT_EQ(first + 2, g_DialogDriver.seen.size());
+            EXPECT_EQ(question, g_DialogDriver.seen[first + 1].text);
+            EXPECT_EQ(ExpectedFileSize(3), ReadWholeFile(precious).size());
+            CloseTestDocuments();
+        }
+
+        // A bare name gets the default extension, and the dialog's own
+        // question covers the file it names.
+        WriteWholeFile(precious, ValidFileBytes(2));
+        ResumeDocument* doc = Load(In("start.brr"), 1);
+        ASSERT_TRUE(doc);
+        g_DocumentTable.active = 0;
+        g_DocumentTable.count = 1;
+        doc->modified = 1;
+        AnswerDialogs(Then(route.before, {{IDOK, In("Precious")}, {IDYES}}));
+        route.run(doc);
+        ASSERT_EQ(first + 2, g_DialogDriver.seen.size());
+        EXPECT_NE(std::string::npos, g_DialogDriver.seen[first + 1].text.find("already exists"));
+        EXPECT_EQ(ExpectedFileSize(3), ReadWholeFile(precious).size());
+        CloseTestDocuments();
+    }
+}
+
+// Yes to the save question of an untitled or a named resume.
+TEST_F(ResumeFileTest, SaveQuestionYesSavesBeforeTheWindowCloses)
+{
+    WriteWholeFile(In("start.brr"), ValidFileBytes(3));
+    std::string question = "Resume1.brr has changed. Save before closing?";
+    // Untitled: the Save As dialog names it, and it is written.
+    ResumeDocument* doc = Load(In("start.brr"), 1);
+    ASSERT_TRUE(doc);
+    doc->modified = 1;
+    AnswerDialogs({{IDYES}, {IDOK, In("Closing")}});
+    HWND view = doc->view;
+    EXPECT_EQ(1, SendMessageA(view, WM_CLOSE, 0, 0));
+    ASSERT_EQ(2u, g_DialogDriver.seen.size());
+    EXPECT_EQ(question, g_DialogDriver.seen[0].text);
+    EXPECT_EQ("Save Brivant Resume file As:", g_DialogDriver.seen[1].caption);
+    EXPECT_EQ("Resume1.brr", g_DialogDriver.seen[1].fileName);
+    EXPECT_FALSE(IsWindow(view));
+    EXPECT_EQ(ExpectedFileSize(3), ReadWholeFile(In("Closing.brr")).size());
+
+    // Cancelling the Save As dialog keeps the window and writes nothing.
+    doc = Load(In("start.brr"), 1);
+    ASSERT_TRUE(doc);
+    doc->modified = 1;
+    AnswerDialogs({{IDYES}, {IDCANCEL}});
+    EXPECT_EQ(0, SendMessageA(doc->view, WM_CLOSE, 0, 0));
+    EXPECT_EQ(2u, g_DialogDriver.seen.size());
+    EXPECT_TRUE(IsWindow(doc->view));
+    EXPECT_EQ(1, doc->modified);
+    EXPECT_STREQ("Resume1.brr", doc->path);
+    EXPECT_FALSE(PathExists(In("Resume1.brr")));
+    CloseTestDocuments();
+
+    // A named resume whose write fails: "Error Saving File", the window
+    // stays, still modified, the old file as it was.
+    doc = Load(In("start.brr"));
+    ASSERT_TRUE(doc);
+    doc->modified = 1;
+    std::string old = ReadWholeFile(In("start.brr"));
+    g_WriteBudget = HEADER_STORED_SIZE + 5;
+    g_ResumeBlockWriter = WriteUntilTheDiskIsFull;
+    AnswerDialogs({{IDYES}, {IDOK}});
+    EXPECT_EQ(0, SendMessageA(doc->view, WM_CLOSE, 0, 0));
+    g_ResumeBlockWriter = WriteResumeBlock;
+    ASSERT_EQ(2u, g_DialogDriver.seen.size());
+    EXPECT_EQ(In("start.brr") + " has changed. Save before closing?", g_DialogDriver.seen[0].text);
+    EXPECT_EQ(SaveError, g_DialogDriver.seen[1].text);
+    EXPECT_TRUE(IsWindow(doc->view));
+    EXPECT_EQ(1, doc->modified);
+    EXPECT_TRUE(ReadWholeFile(In("start.brr")) == old);
+}
+
+// Long paths: a resume is opened, saved back and saved anew at any length
+// the system takes, the temporary file beside it included.
+TEST_F(ResumeFileTest, LongPathsOpenAndSave)
+{
+    for (size_t length : {127, 128, 200, 259}) {
+        SCOPED_TRACE(length);
+        // Nested folders of at most 100 characters each, down to a file
+        // name of 12 characters ("x...x.brr").
+        std::string path = folder;
+        while (path.size() + 1 + 12 < length) {
+            size_t part = std::min<size_t>(100, length - path.size() - 1 - 12 - 1);
+            if (part == 0)
+                break;
+            path += "\\" + std::string(part, 'd');
+            ASSERT_TRUE(CreateDirectoryA(path.c_str(), NULL) || GetLastError() == ERROR_ALREADY_EXISTS);
+        }
+        path += "\\" + std::string(length - path.size() - 1 - 4, 'f') + ".brr";
+        ASSERT_EQ(length, path.size());
+        WriteWholeFile(path, ValidFileBytes(4));
+
+        ResumeDocument* doc = Load(path);
+        ASSERT_TRUE(doc) << "opening";
+        EXPECT_EQ(4u, SlotTypes(doc).size());
+        CopyText(doc->section[1]->text, "saved at length", sizeof doc->section[1]->text);
+        EXPECT_EQ(1, SaveResumeFile(doc)) << "saving back";
+        EXPECT_NE(std::string::npos, ReadWholeFile(path).find("saved at length"));
+        std::string folderOfPath = path.substr(0, path.rfind('\\'));
+        EXPECT_EQ(1u, FilesIn(folderOfPath).size()) << "a temporary file was left";
+
+        // Saved anew beside it under a name of the same length.
+        std::string other = path;
+        other[other.size() - 5] = 'g';
+        CopyText(doc->path, other.c_str(), sizeof doc->path);
+        EXPECT_EQ(1, SaveResumeFile(doc)) << "saving anew";
+        EXPECT_TRUE(ReadWholeFile(other) == ReadWholeFile(path));
+        EXPECT_EQ(1, FileExists(other.c_str()));
+        CloseTestDocuments();
+        DeleteFileA(other.c_str());
+        DeleteFileA(path.c_str());
+    }
 }
 
 TEST_F(ResumeFileTest, OpenCommandsWithFiveDocumentsOpenShowNoDialog)
