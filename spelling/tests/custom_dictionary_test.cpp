@@ -2,6 +2,7 @@
 #include "spelling_fixture.h"
 #include <gtest/gtest.h>
 #include <string.h>
+#include <algorithm>
 
 namespace {
 
@@ -238,6 +239,35 @@ TEST_F(CustomDictionary, FolderThatCannotBeWrittenLosesTheAdds)
     CopyText(g_ProgramFolder, (folder + "\\gone").c_str(), sizeof g_ProgramFolder);
     EXPECT_EQ(0, SaveCustomDictionary());
     EXPECT_EQ("keep\r\n", ReadWholeFile(path));
+}
+
+// A program folder of any length the system takes: read at start, written
+// back at exit, no temporary file left.
+TEST_F(CustomDictionary, LongProgramFolderReadsAndWritesTheFile)
+{
+    for (size_t length : {127, 128, 200, 246}) {
+        SCOPED_TRACE(length);
+        std::string deep = folder;
+        std::vector<std::string> made;
+        while (deep.size() < length) {
+            deep += "\\" + std::string(std::min<size_t>(100, std::max<size_t>(length - deep.size() - 1, 1)), 'p');
+            CreateDirectoryA(deep.c_str(), 0);
+            made.push_back(deep);
+        }
+        ASSERT_EQ(length, deep.size());
+        CopyText(g_ProgramFolder, deep.c_str(), sizeof g_ProgramFolder);
+        std::string file = deep + "\\rcustom.dic";
+        WriteWholeFile(file, "Ohio\r\n");
+        ASSERT_EQ(1, LoadCustomDictionary());
+        EXPECT_EQ(0, IsNotCustomWord("Ohio"));
+        EXPECT_EQ(1, AddToCustomDictionary("Zorbex"));
+        EXPECT_EQ(1, SaveCustomDictionary());
+        EXPECT_EQ("Ohio\r\nZorbex\r\n", ReadWholeFile(file));
+        EXPECT_EQ(1, CountFilesIn(deep));
+        DeleteFileA(file.c_str());
+        for (size_t i = made.size(); i-- > 0;)
+            RemoveDirectoryA(made[i].c_str());
+    }
 }
 
 TEST_F(CustomDictionary, LetterProgramUsesItsOwnFile)
