@@ -13,11 +13,6 @@ HFILE OpenFileForReading(const char* name)
                                     FILE_ATTRIBUTE_NORMAL, NULL));
 }
 
-HFILE CreateFileForWriting(const char* name)
-{
-    return AsFileHandle(CreateFileA(name, GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL));
-}
-
 i16 OpenForRead(const char* name, i16* handleOut)
 {
     HFILE file = OpenFileForReading(name);

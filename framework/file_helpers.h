@@ -6,8 +6,6 @@
 // HFILE_ERROR when it cannot be opened. The handle goes with _lread, _llseek
 // and _lclose.
 HFILE OpenFileForReading(const char* name);
-// Creates `name` or truncates it, open for writing; HFILE_ERROR on failure.
-HFILE CreateFileForWriting(const char* name);
 // Opens `name` for reading; the handle goes to *handleOut (a 16-bit field).
 i16 OpenForRead(const char* name, i16* handleOut);
 // 1 when `name` can be opened for reading (it is closed again).

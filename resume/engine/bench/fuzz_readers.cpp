@@ -699,8 +699,11 @@ int main(int argc, char** argv)
     printf("pages laid out and drawn: %d\n", s_Pages);
     printf("windows left at the end: %d\n", CountChildren(g_MdiClient));
     printf("heap blocks left at the end: %ld\n", heapAfter - heapBefore);
-    printf("GDI objects left: %ld, USER objects left: %ld\n", (long)gdiAfter - (long)gdiBefore,
-           (long)userAfter - (long)userBefore);
+    if (gdiBefore || userBefore)
+        printf("GDI objects left: %ld, USER objects left: %ld\n", (long)gdiAfter - (long)gdiBefore,
+               (long)userAfter - (long)userBefore);
+    else
+        printf("GDI and USER objects: not counted on this system\n");
     printf("seconds: %.1f\n", (GetTickCount() - started) / 1000.0);
     if (s_Progress) {
         fprintf(s_Progress, "done\n");
