@@ -2,6 +2,7 @@
 // chosen in Save As, and the question before the writer's forced name
 // replaces an existing resume.
 #include "frame_fixture.h"
+#include <dlgs.h>
 #include <fstream>
 #include <sstream>
 
@@ -19,7 +20,7 @@ std::string FileBytes(const std::string& path)
 DialogScript::Handler ChooseFile(const std::string& name)
 {
     return [name](HWND dialog) {
-        SetDlgItemTextA(dialog, 0x47C /* cmb13 */, name.c_str());
+        SetDlgItemTextA(dialog, cmb13, name.c_str());
         PostClick(dialog, IDOK);
     };
 }
