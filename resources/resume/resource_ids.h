@@ -123,3 +123,37 @@
 #define IDC_SEC_PREVIOUS 11002
 #define IDC_SEC_MARK 12000
 #define IDC_SEC_JOB_TITLE 12003
+
+// Layout (template Layout): the four layouts with their pictures, the
+// section attributes, the Underline Bar; OK, Cancel and Expert as above.
+#define IDI_LAYOUT_0 400
+#define IDI_LAYOUT_1 401
+#define IDI_LAYOUT_2 402
+#define IDI_LAYOUT_3 403
+#define IDC_LAYOUT_GROUP 101
+#define IDC_LAYOUT_1 119
+#define IDC_LAYOUT_3 113
+#define IDC_LAYOUT_2 114
+#define IDC_LAYOUT_0 115
+#define IDC_ATTRIBUTE_GROUP 103
+#define IDC_ATTRIBUTE_LIST 108
+#define IDC_ATTRIBUTE_0 106
+#define IDC_ATTRIBUTE_1 107
+#define IDC_ATTRIBUTE_PICTURE_0 1001
+#define IDC_ATTRIBUTE_PICTURE_1 1002
+#define IDC_UNDERLINE_BAR 501
+#define IDC_DLG_REVERT 111
+// Page Setup (template rPageSetup).
+#define IDC_MARGIN_TOP 201
+#define IDC_MARGIN_BOTTOM 202
+#define IDC_MARGIN_LEFT 203
+#define IDC_MARGIN_RIGHT 204
+#define IDC_MARGIN_INDENT 209
+#define IDC_USE_DEFAULTS 111
+// Fonts (template chooseFONTS); Revert is 111 as in Layout.
+#define IDC_FONT_ELEMENT 108
+#define IDC_FONT_FACE 109
+#define IDC_FONT_SIZE 107
+#define IDC_FONT_BOLD 503
+#define IDC_FONT_UNDERLINE 501
+#define IDC_FONT_ITALIC 504

@@ -5,6 +5,7 @@
 #include "type_dialogs.h"
 #include "glossary.h"
 #include "section_dialogs.h"
+#include "format_dialogs.h"
 #include "file_commands.h"
 #include "document_table.h"
 #include "resume_document.h"
@@ -203,6 +204,27 @@ static void ChangeTypeCommand(ResumeDocument* doc)
     UpdateMenuState();
 }
 
+// The modal format dialogs, with their help contexts.
+static void FormatDialogCommand(ResumeDocument* doc, int command)
+{
+    switch (command) {
+    case CMD_LAYOUT:
+        g_HelpContextId = 38;
+        RunLayoutDialog(doc, 1);
+        break;
+    case CMD_FONTS:
+        g_HelpContextId = 36;
+        RunFontsDialog(doc, 1);
+        break;
+    case CMD_PAGE_SETUP:
+        g_HelpContextId = 40;
+        RunPageSetupDialog(doc);
+        break;
+    }
+    g_HelpContextId = 5;
+    UpdateMenuState();
+}
+
 static void AddSectionCommand(ResumeDocument* doc)
 {
     g_HelpContextId = 32;
@@ -264,6 +286,12 @@ int FrameCommand(HWND frame, int command)
     case CMD_ADD_SECTION: if (doc) AddSectionCommand(doc); break;
     case CMD_CHANGE_TYPE: if (doc) ChangeTypeCommand(doc); break;
     case CMD_BULLETS: if (doc) BulletsCommand(doc); break;
+    case CMD_LAYOUT:
+    case CMD_FONTS:
+    case CMD_PAGE_SETUP:
+        if (doc)
+            FormatDialogCommand(doc, command);
+        break;
     case CMD_TOOLBAR: ToolbarCommand(); break;
     case CMD_GLOSSARY: if (doc) GlossaryCommand(); break;
 
@@ -294,8 +322,7 @@ int FrameCommand(HWND frame, int command)
         UpdateMenuState();
         break;
 
-    // Export, Find, Replace, Layout, Fonts, Page Setup and Spelling
-    // arrive with their dialogs.
+    // Export, Find, Replace and Spelling arrive with their dialogs.
     default: break;
     }
     return 0;

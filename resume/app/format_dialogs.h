@@ -1,0 +1,44 @@
+// The modal format dialogs: Layout, Page Setup and Fonts. Layout and Fonts
+// change the header live and lay the page out after every click; Page
+// Setup writes its fields on OK.
+#pragma once
+#include "resume_records.h"
+
+// Layout (layout_dialog.cpp).
+void RunLayoutDialog(ResumeDocument* doc, i16 element);
+EXPORTED_PROC INT_PTR CALLBACK LAYOUTPROCESS(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+// Brings the dialog's controls in line with the header; with `relabel`
+// also the labels and pictures of the attribute buttons.
+void RefreshLayoutDialog(HWND dialog, i16 relabel);
+// Draws `icon` at the top-left corner of `control`; a failed draw beeps.
+void PaintLayoutIcon(HWND control, HICON icon);
+
+// Page Setup (page_setup_dialog.cpp).
+void RunPageSetupDialog(ResumeDocument* doc);
+EXPORTED_PROC INT_PTR CALLBACK PAGEPROCESS(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Fonts (fonts_dialog.cpp). Elements are 1 (Name) to 7 (Degrees).
+#define FONT_SIZE_SLOTS 21
+#define SCALABLE_SIZES 10
+extern const i16 ScalableFontSizes[SCALABLE_SIZES];
+
+// What the size enumeration of the current face collected.
+struct FontSizeCollection {
+    i16 sizes[FONT_SIZE_SLOTS];  // distinct raster sizes, in the order reported
+    i16 count;
+    i16 firstSize;               // the first size reported, 0 when none was
+    i16 scalable;                // 1 once a TrueType or vector font was reported
+    i16 reported;                // 1 once the face reported any font
+    DWORD fontType;              // the font type last reported
+};
+extern FontSizeCollection g_FontSizes;
+
+void RunFontsDialog(ResumeDocument* doc, i16 element);
+EXPORTED_PROC INT_PTR CALLBACK FONTPROCESS(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+void FillFontFaces();
+EXPORTED_PROC int CALLBACK FONTFAMILYPROC(const LOGFONTA* font, const TEXTMETRICA* metrics, DWORD fontType,
+                                          LPARAM lParam);
+// Mode 0 also selects the element and the face in their lists, 1 the face, 2 neither.
+void FillFontSizes(i16 mode);
+EXPORTED_PROC int CALLBACK FONTSIZEPROC(const LOGFONTA* font, const TEXTMETRICA* metrics, DWORD fontType,
+                                        LPARAM lParam);
