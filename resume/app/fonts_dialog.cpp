@@ -51,16 +51,17 @@ void FillFontFaces()
 int CALLBACK FONTSIZEPROC(const LOGFONTA*, const TEXTMETRICA* metrics, DWORD fontType, LPARAM)
 {
     FontSizeCollection* c = &g_FontSizes;
+    int first = !c->reported;
     c->fontType = fontType;
     c->reported = 1;
     if (!(fontType & RASTER_FONTTYPE)) {
         c->scalable = 1;
-        if (!c->firstSize)
+        if (first)
             c->firstSize = ScalableFontSizes[0];
         return 0;
     }
     i16 size = (i16)((metrics->tmHeight - metrics->tmInternalLeading) * 72 / g_ScreenLogPixelsY);
-    if (!c->firstSize)
+    if (first)
         c->firstSize = size;
     for (int i = 0; i < c->count; i++)
         if (c->sizes[i] == size)
@@ -119,18 +120,23 @@ static void SelectEntrySize(FontEntry* entry)
         entry->pointSize = g_FontSizes.firstSize;
 }
 
+void OfferFontSizes(FontEntry* entry)
+{
+    SendMessageA(Fonts.sizeList, LB_RESETCONTENT, 0, 0);
+    ListCollectedSizes();
+    SelectEntrySize(entry);
+}
+
 void FillFontSizes(i16 mode)
 {
     FontEntry* entry = ElementEntry();
-    SendMessageA(Fonts.sizeList, LB_RESETCONTENT, 0, 0);
     memset(&g_FontSizes, 0, sizeof g_FontSizes);
     char face[sizeof entry->faceName + 1];
     CopyBlock(face, entry->faceName, sizeof entry->faceName);
     face[sizeof entry->faceName] = 0;
     if (face[0])
         EnumFontFamiliesA(Fonts.dc, face, FONTSIZEPROC, 0);
-    ListCollectedSizes();
-    SelectEntrySize(entry);
+    OfferFontSizes(entry);
 
     CheckDlgButton(Fonts.dialog, IDC_FONT_BOLD, entry->bold ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(Fonts.dialog, IDC_FONT_UNDERLINE, entry->underline ? BST_CHECKED : BST_UNCHECKED);

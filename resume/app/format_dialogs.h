@@ -26,7 +26,7 @@ extern const i16 ScalableFontSizes[SCALABLE_SIZES];
 struct FontSizeCollection {
     i16 sizes[FONT_SIZE_SLOTS];  // distinct raster sizes, in the order reported
     i16 count;
-    i16 firstSize;               // the first size reported, 0 when none was
+    i16 firstSize;               // the first size reported (6 for a scalable face)
     i16 scalable;                // 1 once a TrueType or vector font was reported
     i16 reported;                // 1 once the face reported any font
     DWORD fontType;              // the font type last reported
@@ -38,6 +38,10 @@ EXPORTED_PROC INT_PTR CALLBACK FONTPROCESS(HWND dialog, UINT message, WPARAM wPa
 void FillFontFaces();
 EXPORTED_PROC int CALLBACK FONTFAMILYPROC(const LOGFONTA* font, const TEXTMETRICA* metrics, DWORD fontType,
                                           LPARAM lParam);
+// Lists the sizes g_FontSizes collected in the size list and selects the
+// entry's size or the nearest one within 3 points; when none is near, the
+// entry takes the face's first size.
+void OfferFontSizes(FontEntry* entry);
 // Mode 0 also selects the element and the face in their lists, 1 the face, 2 neither.
 void FillFontSizes(i16 mode);
 EXPORTED_PROC int CALLBACK FONTSIZEPROC(const LOGFONTA* font, const TEXTMETRICA* metrics, DWORD fontType,
