@@ -13,7 +13,7 @@
 # laid out for the queue's printer and compared with the screen's pages.
 # Exit code 77 (a skip for CTest) while the page layout cannot paginate.
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 top=$(cd "$here/../../.." && pwd)
 exe=${1:?usage: print_check.sh test_resume_engine.exe}
 testbin=$(cd "$(dirname "$exe")" && pwd)
@@ -93,8 +93,17 @@ check_pdf() {
     awk -v got="$got" -v want="$want" 'BEGIN { d = got - want; exit !(d < 0.6 && d > -0.6) }' ||
       fail "$name: \"$word\" starts at $got pt, $want pt expected"
   done < <(grep '^left ' "$expected")
+  # "font NAME": a font the PDF uses, subset prefix aside.
+  while read -r _ font; do
+    pdffonts "$pdf" | awk 'NR > 2 { sub(/^[A-Z]+\+/, "", $1); print $1 }' | grep -qx -- "$font" ||
+      fail "$name: no font $font in the PDF ($(pdffonts "$pdf" | awk 'NR > 2 { printf "%s ", $1 }'))"
+  done < <(grep '^font ' "$expected")
   echo "print_check: $name: $pages pages of $size pts with the expected texts"
 }
+
+# A check of another test program sources this file for the queue and the
+# helpers above, and runs its own jobs.
+[ -n "${PRINT_CHECK_HELPERS_ONLY:-}" ] && return 0
 
 cd "$testbin"
 for job in all:AllPagesAfterTheSpellingQuestion \
