@@ -222,6 +222,7 @@ static void FormatDialogCommand(ResumeDocument* doc, int command)
         break;
     }
     g_HelpContextId = 5;
+    DrawSelectionFrame(doc, 1);
     UpdateMenuState();
 }
 

@@ -448,6 +448,34 @@ TEST_F(FormatCommands, EachOpensItsDialogWithItsHelpContext)
     }
 }
 
+TEST_F(FormatCommands, TheSelectionFrameIsBackAfterTheDialog)
+{
+    PumpMessages();
+    ResumeHeader* h = doc->header;
+    int s = 0;
+    while (s + 1 < g_KeptRowCount && !(h->regionType[s + 1] && h->regionPage[s + 1] == h->currentPage + 1))
+        s++;
+    ASSERT_LT(s + 1, (int)g_KeptRowCount);
+    h->selectedRegion = (i16)s;
+    const int x = 55 - h->scrollX + 20, y = h->regionY[s] + 50 - h->scrollY;
+    auto pixel = [&] {
+        HDC dc = GetDC(doc->view);
+        COLORREF colour = GetPixel(dc, x, y);
+        ReleaseDC(doc->view, dc);
+        return colour;
+    };
+    for (int command : {CMD_LAYOUT, CMD_FONTS, CMD_PAGE_SETUP}) {
+        DrawSelectionFrame(doc, 0);
+        ASSERT_NE(RGB(0, 170, 0), pixel());
+        DialogScript script({[&](HWND dialog) {
+            RenderResume(doc, 0);
+            PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+        }});
+        SendMessageA(g_FrameWindow, WM_COMMAND, command, 0);
+        EXPECT_EQ(RGB(0, 170, 0), pixel()) << command;
+    }
+}
+
 TEST_F(FormatCommands, ToolbarButtonsElevenAndTwelveOpenFontsAndPageSetup)
 {
     struct Case {
