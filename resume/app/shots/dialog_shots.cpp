@@ -1,11 +1,12 @@
-// Opens each section dialog and each glossary on a sample resume and writes
-// an image of it as a BMP file into the given folder. Run by
+// Opens each section dialog, each glossary and each format dialog on a
+// sample resume and writes an image of it as a BMP file into the given folder. Run by
 // tools/dialog-screenshots.
 // Usage: dialog_shots OUT_FOLDER
 #include "layout_sample.h"
 #include "edit_buffer.h"
 #include "section_dialogs.h"
 #include "glossary.h"
+#include "format_dialogs.h"
 #include "resource_ids.h"
 #include <string>
 
@@ -44,7 +45,7 @@ static void Capture(HWND window, const char* name)
     FreePageImage(&image);
 }
 
-// A modal glossary is captured from inside its own loop, then cancelled.
+// A modal dialog is captured from inside its own loop, then cancelled.
 static const char* GlossaryName;
 static HWND GlossaryHelper;
 static int GlossaryShown;
@@ -79,7 +80,7 @@ static LRESULT CALLBACK HelperProc(HWND window, UINT message, WPARAM wParam, LPA
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
-static void ShootGlossary(void (*launcher)(), const char* name)
+static void ShootModal(void (*launcher)(), const char* name)
 {
     GlossaryName = name;
     GlossaryShown = 0;
@@ -91,6 +92,12 @@ static void ShootGlossary(void (*launcher)(), const char* name)
         Missing++;
     }
 }
+
+// The format dialogs work on this document.
+static ResumeDocument* FormatDocument;
+static void OpenLayout() { RunLayoutDialog(FormatDocument, 1); }
+static void OpenFonts() { RunFontsDialog(FormatDocument, 1); }
+static void OpenPageSetup() { RunPageSetupDialog(FormatDocument); }
 
 static void ShootSection(ResumeDocument* doc, i16 type, const char* name)
 {
@@ -142,11 +149,15 @@ int main(int argc, char** argv)
     ShootSection(&doc, SECTION_ACCOMPLISHMENTS, "07-accomplishments");
     ShootSection(&doc, SECTION_FREEFORM, "08-freeform");
     ShootSection(&doc, SECTION_REFERENCES, "09-references");
-    ShootGlossary(ShowActionWordGlossary, "10-glossary-action-words");
-    ShootGlossary(ShowJobTitleGlossary, "11-glossary-job-titles");
-    ShootGlossary(ShowFunctionalGlossary, "12-glossary-functions");
-    ShootGlossary(ShowCapabilityGlossary, "13-glossary-capabilities");
-    ShootGlossary(ShowAccomplishmentGlossary, "14-glossary-accomplishments");
+    ShootModal(ShowActionWordGlossary, "10-glossary-action-words");
+    ShootModal(ShowJobTitleGlossary, "11-glossary-job-titles");
+    ShootModal(ShowFunctionalGlossary, "12-glossary-functions");
+    ShootModal(ShowCapabilityGlossary, "13-glossary-capabilities");
+    ShootModal(ShowAccomplishmentGlossary, "14-glossary-accomplishments");
+    FormatDocument = &doc;
+    ShootModal(OpenLayout, "15-layout");
+    ShootModal(OpenFonts, "16-fonts");
+    ShootModal(OpenPageSetup, "17-page-setup");
     printf("dialog_shots: %d images, %d dialogs missing\n", Written, Missing);
     return Missing ? 1 : 0;
 }
