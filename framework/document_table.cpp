@@ -2,6 +2,7 @@
 
 DocumentTable g_DocumentTable = {{}, -1, 0};
 const char* g_DocumentViewClass = "BRCHILD";
+char g_FrameTitle[64];
 
 void ClearDocumentTable()
 {
@@ -17,6 +18,11 @@ HWND CreateDocumentWindow(DocumentSlot* slot)
     for (int i = 0; i < DOCUMENT_SLOTS; i++)
         if (g_DocumentTable.slot[i].view)
             anyOpen = 1;
+    // The first document, and any document opened while the active one is
+    // maximised, opens maximised.
+    BOOL activeMaximised = FALSE;
+    if (anyOpen)
+        SendMessageA(g_MdiClient, WM_MDIGETACTIVE, 0, (LPARAM)&activeMaximised);
 
     MDICREATESTRUCTA create;
     create.szClass = g_DocumentViewClass;
@@ -26,7 +32,7 @@ HWND CreateDocumentWindow(DocumentSlot* slot)
     create.y = 1;
     create.cx = CW_USEDEFAULT;
     create.cy = CW_USEDEFAULT;
-    create.style = WS_VSCROLL | WS_HSCROLL | (anyOpen ? 0 : WS_MAXIMIZE);
+    create.style = WS_VSCROLL | WS_HSCROLL | (!anyOpen || activeMaximised ? WS_MAXIMIZE : 0);
     create.lParam = 0;
     HWND window = (HWND)SendMessageA(g_MdiClient, WM_MDICREATE, 0, (LPARAM)&create);
     if (!window)
@@ -34,7 +40,17 @@ HWND CreateDocumentWindow(DocumentSlot* slot)
     slot->verticalScrolling = 1;
     slot->horizontalBarShown = 1;
     SetFocus(window);
+    // A view made maximised is not named in the frame's caption by the MDI
+    // client itself.
+    if (IsZoomed(window))
+        RefreshFrameCaption();
     return window;
+}
+
+void RefreshFrameCaption()
+{
+    if (g_FrameWindow && g_FrameTitle[0])
+        SetWindowTextA(g_FrameWindow, g_FrameTitle);
 }
 
 int FindFreeDocumentSlot()

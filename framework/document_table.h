@@ -36,9 +36,13 @@ struct DocumentTable {
 
 extern DocumentTable g_DocumentTable;
 extern const char* g_DocumentViewClass;  // class of the documents' view windows
+extern char g_FrameTitle[64];            // the frame's own caption, without a document's name
 
 void ClearDocumentTable();
 HWND CreateDocumentWindow(DocumentSlot* slot);
 int FindFreeDocumentSlot();
 int DocumentIndexFromWindow(HWND window);
 i16 CloseAllDocuments();
+// Puts the frame's own caption back, which the frame's default processing
+// follows with the name of a maximised document.
+void RefreshFrameCaption();

@@ -50,7 +50,9 @@ void BuildHelpFileSet(const char* code, int with95)
 }
 
 // Walks the drives from D: up to the highest one present; the first CD-ROM
-// holding brvideo\c<code>[95].hlp supplies the help files.
+// holding brvideo\c<code>[95].hlp supplies the help files. Each question about
+// a drive is a round trip to the system, so only drives that exist are looked
+// at, and a drive's type is asked only where the probe file was found.
 void CdHelpScan(const char* code, int with95)
 {
     g_CdDriveNumber = 0;
@@ -58,22 +60,24 @@ void CdHelpScan(const char* code, int with95)
     const char* suffix = with95 ? "95" : "";
     DWORD mask = GetLogicalDrives() >> 3;
     char root[4] = "D:\\";
-    while (mask != 0 && root[0] <= 'Z') {
-        if (GetDriveTypeA(root) == DRIVE_CDROM) {
-            char probe[64];
-            snprintf(probe, sizeof probe, "%sbrvideo\\c%s%s.hlp", root, code, suffix);
-            OFSTRUCT info;
-            if (OpenFile(probe, &info, OF_EXIST) != HFILE_ERROR) {
-                CopyText(g_ExpertFilePath, probe, sizeof g_ExpertFilePath);
-                snprintf(g_HelpFilePath, sizeof g_HelpFilePath, "%sbrvideo\\d%s%s.hlp", root, code, suffix);
-                g_CdDriveNumber = root[0] - 64;
-                snprintf(g_CdHelpFolder, sizeof g_CdHelpFolder, "%sbrvideo", root);
-                return;
-            }
-        }
-        mask >>= 1;
-        root[0]++;
+    UINT previousMode = SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
+    for (; mask != 0 && root[0] <= 'Z'; mask >>= 1, root[0]++) {
+        if (!(mask & 1))
+            continue;
+        char probe[64];
+        snprintf(probe, sizeof probe, "%sbrvideo\\c%s%s.hlp", root, code, suffix);
+        DWORD attributes = GetFileAttributesA(probe);
+        if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
+            continue;
+        if (GetDriveTypeA(root) != DRIVE_CDROM)
+            continue;
+        CopyText(g_ExpertFilePath, probe, sizeof g_ExpertFilePath);
+        snprintf(g_HelpFilePath, sizeof g_HelpFilePath, "%sbrvideo\\d%s%s.hlp", root, code, suffix);
+        g_CdDriveNumber = root[0] - 64;
+        snprintf(g_CdHelpFolder, sizeof g_CdHelpFolder, "%sbrvideo", root);
+        break;
     }
+    SetErrorMode(previousMode);
 }
 
 void SelectHelpDrive()

@@ -26,8 +26,9 @@ static HWND CreateMdiClient(HWND frame)
     return client;
 }
 
-static void OnCreate(HWND frame)
+static void OnCreate(HWND frame, const CREATESTRUCTA* create)
 {
+    CopyText(g_FrameTitle, create->lpszName ? create->lpszName : "", sizeof g_FrameTitle);
     g_FrameMenu = GetMenu(frame);
     g_MdiClient = 0;
     g_ToolbarShown = 1;
@@ -123,7 +124,7 @@ LRESULT CALLBACK MAINWNDPROC(HWND frame, UINT message, WPARAM wParam, LPARAM lPa
 {
     switch (message) {
     case WM_CREATE:
-        OnCreate(frame);
+        OnCreate(frame, (const CREATESTRUCTA*)lParam);
         break;
     case WM_SIZE:
         if (OnSize(frame, wParam, lParam))

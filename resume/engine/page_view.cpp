@@ -351,6 +351,25 @@ void PaintWindow(HWND window, HDC)
 
 // ---- messages ----
 
+// The document of the MDI client's active view becomes the active one, when
+// there is such a view and no document is active.
+static void ActivateViewOnTop()
+{
+    HWND view = g_MdiClient ? (HWND)SendMessageA(g_MdiClient, WM_MDIGETACTIVE, 0, 0) : NULL;
+    int index = DocumentIndexFromWindow(view);
+    if (index >= 0 && ResumeDocumentAt(index)->header)
+        g_DocumentTable.active = (i16)index;
+}
+
+// The modifier flags as the keyboard has them; read whenever a view gets the
+// focus, since their releases elsewhere never reach a view.
+static void ReadModifierKeys()
+{
+    g_ShiftDown = GetKeyState(VK_SHIFT) < 0 ? 1 : 0;
+    g_ControlDown = GetKeyState(VK_CONTROL) < 0 ? 1 : 0;
+    g_AltDown = GetKeyState(VK_MENU) < 0 ? 1 : 0;
+}
+
 static LRESULT OnClose(HWND window)
 {
     int index = DocumentIndexFromWindow(window);
@@ -363,9 +382,14 @@ static LRESULT OnClose(HWND window)
     }
     FreeDocumentMemory(doc);
     g_DocumentTable.count--;
-    g_DocumentTable.active = -1;
-    UpdateMenuState();
+    // Another document stays active when this one was not; when it was, the
+    // MDI client activates the view left on top as this one goes.
+    if (g_DocumentTable.active == index)
+        g_DocumentTable.active = -1;
     DefMDIChildProcA(window, WM_CLOSE, 0, 0);
+    if (g_DocumentTable.active < 0)
+        ActivateViewOnTop();
+    UpdateMenuState();
     return 1;
 }
 
@@ -384,6 +408,10 @@ static void OnActivate(HWND window, WPARAM deactivated, LPARAM activated)
             doc->header->selectedRegion = -1;
         g_PreviousView = window;
         SetFocus(window);
+        // Clicks and keys read the region table and the row count of the last
+        // layout: make it this document's.
+        if (doc->header && (ExpressState == 5 || ExpressState == 6))
+            RenderResume(doc, g_HighlightMode);
         UpdateMenuState();
     } else if ((HWND)deactivated == window) {
         // The window losing the activation gives up its selection too.
@@ -526,6 +554,9 @@ LRESULT CALLBACK MDIWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         if (wParam == VK_SHIFT || wParam == VK_CONTROL || wParam == VK_MENU)
             break;
         return 0;
+    case WM_SETFOCUS:
+        ReadModifierKeys();
+        break;
     case WM_KEYUP:
         if (wParam == VK_SHIFT)
             g_ShiftDown = 0;
