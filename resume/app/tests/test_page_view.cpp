@@ -1,5 +1,6 @@
 // The page view: hit testing, the selection frame, Tab across pages, clicks,
-// scrolling across page boundaries, activation and closing.
+// scrolling across page boundaries, activation and closing, and the keys
+// from the keyboard through the message loop.
 #include "frame_fixture.h"
 
 namespace {
@@ -314,6 +315,149 @@ TEST_F(PageView, ActivatingAnotherViewClearsBothSelections)
     EXPECT_EQ(doc->view, (HWND)SendMessageA(g_MdiClient, WM_MDIGETACTIVE, 0, 0));
     EXPECT_EQ(doc, ActiveResumeDocument());
     EXPECT_EQ(-1, second->header->selectedRegion);
+}
+
+TEST_F(PageView, ActivatedViewsClicksAndTabUseItsOwnRows)
+{
+    CloseEveryDocument();
+    ResumeDocument* longer = OpenNewResume(RESUME_FUNCTIONAL);
+    ResumeDocument* shorter = OpenNewResume(RESUME_CHRONOLOGICAL);
+    ASSERT_TRUE(longer && shorter);
+    SendMessageA(g_MdiClient, WM_MDITILE, 0, 0);
+    PumpMessages();
+    RenderResume(longer, 0);
+    int longerRows = g_KeptRowCount;
+    RenderResume(shorter, 0);  // the active view painted last
+    ASSERT_GT(longerRows, g_KeptRowCount + 2);
+
+    // Straight after the activation, before any repaint, the lower entries of
+    // the activated resume are there for clicks and Tab.
+    SendMessageA(g_MdiClient, WM_MDIACTIVATE, (WPARAM)longer->view, 0);
+    ASSERT_EQ(longer, ActiveResumeDocument());
+    ResumeHeader* h = longer->header;
+    int last = longerRows - 3;  // the last entry's region
+    ASSERT_LT(h->regionY[last], h->regionY[last + 1]);
+    int y = (h->regionY[last] + h->regionY[last + 1]) / 2 + PAGE_GUTTER - h->scrollY;
+    SendMessageA(longer->view, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100 - h->scrollX, y));
+    EXPECT_EQ(last, h->selectedRegion);
+    h->selectedRegion = (i16)(last - 1);
+    SendMessageA(longer->view, WM_KEYDOWN, VK_TAB, 0);
+    EXPECT_EQ(last, h->selectedRegion);
+}
+
+// Keys pressed on the keyboard reach the focused view through the message loop.
+class ViewKeyboard : public PageView {
+protected:
+    void SetUp() override
+    {
+        PageView::SetUp();
+        SetForegroundWindow(g_FrameWindow);
+        SetFocus(doc->view);
+        PumpMessages();
+    }
+    void TearDown() override
+    {
+        for (WORD key : {VK_SHIFT, VK_CONTROL})
+            if (GetAsyncKeyState(key) < 0)
+                keybd_event((BYTE)key, 0, KEYEVENTF_KEYUP, 0);
+        PumpMessages();
+        PageView::TearDown();
+    }
+    static void Down(WORD key) { keybd_event((BYTE)key, 0, 0, 0); }
+    static void Up(WORD key) { keybd_event((BYTE)key, 0, KEYEVENTF_KEYUP, 0); }
+    // Presses `key` while the `held` keys are down.
+    static void Press(std::vector<WORD> held, WORD key)
+    {
+        for (WORD k : held)
+            Down(k);
+        Down(key);
+        Up(key);
+        for (WORD k : held)
+            Up(k);
+        PumpMessages();
+    }
+};
+
+TEST_F(ViewKeyboard, ShiftReleasedOutsideTheViewNoLongerCounts)
+{
+    ASSERT_EQ(doc->view, GetFocus());
+    Down(VK_SHIFT);
+    PumpMessages();
+    LoadRows(doc);
+    doc->header->selectedRegion = 2;
+    Press({}, VK_TAB);
+    EXPECT_EQ(1, doc->header->selectedRegion) << "Shift+Tab walks back";
+
+    // Shift goes up while another window has the keyboard.
+    HWND other = CreateWindowExA(0, "EDIT", "", WS_POPUP | WS_VISIBLE, 0, 0, 100, 20, g_FrameWindow, NULL,
+                                 g_Instance, NULL);
+    SetFocus(other);
+    PumpMessages();
+    Up(VK_SHIFT);
+    PumpMessages();
+    SetFocus(doc->view);
+    PumpMessages();
+    DestroyWindow(other);
+    doc->header->selectedRegion = 2;
+    Press({}, VK_TAB);
+    EXPECT_EQ(3, doc->header->selectedRegion) << "plain Tab walks forward";
+}
+
+// The editing keys of the view arrive at the frame as its commands.
+std::vector<int> g_FrameCommands;
+WNDPROC g_FrameProcedure;
+LRESULT CALLBACK RecordFrameCommands(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_COMMAND)
+        g_FrameCommands.push_back(LOWORD(wParam));
+    return CallWindowProcA(g_FrameProcedure, window, message, wParam, lParam);
+}
+
+TEST_F(ViewKeyboard, EditingKeysReachTheFrame)
+{
+    struct Case {
+        std::vector<WORD> held;
+        WORD key;
+        int command;  // 0: none
+    } cases[] = {
+        {{VK_SHIFT}, VK_INSERT, CMD_PASTE}, {{VK_CONTROL}, VK_INSERT, CMD_COPY}, {{VK_SHIFT}, VK_DELETE, CMD_CUT},
+        {{}, VK_INSERT, 0},                 {{}, VK_DELETE, 0},                  {{VK_CONTROL}, VK_DELETE, 0},
+    };
+    g_FrameProcedure = (WNDPROC)SetWindowLongPtrA(g_FrameWindow, GWLP_WNDPROC, (LONG_PTR)RecordFrameCommands);
+    for (const Case& c : cases) {
+        g_FrameCommands.clear();
+        Press(c.held, c.key);
+        std::vector<int> expected;
+        if (c.command)
+            expected.push_back(c.command);
+        EXPECT_EQ(expected, g_FrameCommands) << c.key << " with " << c.held.size() << " held";
+    }
+    SetWindowLongPtrA(g_FrameWindow, GWLP_WNDPROC, (LONG_PTR)g_FrameProcedure);
+    PasteArmed = 0;
+}
+
+TEST_F(ViewKeyboard, ScrollingKeysLayThePageOutAgain)
+{
+    struct Case {
+        WORD key;
+        i16 scrollY;
+        int horizontalBar;
+    } cases[] = {
+        {VK_NEXT, 0, 0}, {VK_PRIOR, 300, 0}, {VK_HOME, 300, 100}, {VK_END, 0, 0},
+        {VK_UP, 100, 0}, {VK_DOWN, 0, 0},    {VK_LEFT, 0, 100},   {VK_RIGHT, 0, 0},
+    };
+    for (const Case& c : cases) {
+        LoadRows(doc);
+        doc->header->pageCount = 1;
+        doc->header->scrollY = c.scrollY;
+        SetScrollPos(doc->view, SB_VERT, VerticalScrollPosition(doc), FALSE);
+        SetScrollPos(doc->view, SB_HORZ, c.horizontalBar, FALSE);
+        doc->header->scrollX = (i16)c.horizontalBar;
+        g_KeptRowCount = 999;  // no layout writes this
+        Press({}, c.key);
+        EXPECT_NE(999, g_KeptRowCount) << "key " << c.key;
+        EXPECT_EQ(SECTION_NAME, doc->header->regionType[1]) << "key " << c.key << ": the real rows are back";
+    }
 }
 
 TEST_F(PageView, ClosingAsksToSaveAndIsRefusedWhileADialogIsOpen)
