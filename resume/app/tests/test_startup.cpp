@@ -122,3 +122,25 @@ TEST(StartupPieces, ResourcesComeUpAndGoDownOnce)
     ShutdownApplication();  // a second call does nothing
     g_ShutdownDone = 0;
 }
+
+// The caption buttons and the system menu are drawn with Marlett's symbols;
+// without the font they read as letters and digits.
+static int CALLBACK NoteFontFound(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM found)
+{
+    *(int*)found = 1;
+    return 0;
+}
+
+TEST(StartupPieces, ThePlatformsCaptionFontsAreInstalled)
+{
+    HDC screen = GetDC(NULL);
+    for (const char* face : {"Marlett", "Tahoma"}) {
+        LOGFONTA font = {};
+        font.lfCharSet = DEFAULT_CHARSET;
+        CopyText(font.lfFaceName, face, sizeof font.lfFaceName);
+        int found = 0;
+        EnumFontFamiliesExA(screen, &font, NoteFontFound, (LPARAM)&found, 0);
+        EXPECT_TRUE(found) << face;
+    }
+    ReleaseDC(NULL, screen);
+}
