@@ -52,6 +52,13 @@ int RegisterWindowClasses(HINSTANCE instance)
     return 1;
 }
 
+// A bitmap resource kept as it is stored: turning it into a bitmap of the
+// screen's format on loading costs a round trip to the display every time.
+static HBITMAP LoadPicture(const char* name)
+{
+    return (HBITMAP)LoadImageA(g_Instance, name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
+}
+
 int InitApplicationResources()
 {
     g_HelpContextId = 5;
@@ -84,9 +91,9 @@ int InitApplicationResources()
         for (int b = 0; b < TOOLBAR_BUTTONS; b++) {
             char name[8];
             snprintf(name, sizeof name, "BUT%d%c", pressed + 1, b == 0 ? 'X' : 'A' + b - 1);
-            g_ButtonBitmap[pressed][b] = LoadBitmapA(g_Instance, name);
+            g_ButtonBitmap[pressed][b] = LoadPicture(name);
         }
-    g_AboutPicture = LoadBitmapA(g_Instance, "Aboutpic");
+    g_AboutPicture = LoadPicture("Aboutpic");
 
     InitScreenMetrics();
 

@@ -24,16 +24,14 @@ int ToolbarHitTest(int x, int y)
     return 0;
 }
 
-static void CopyButton(HDC dc, int button, int pressed)
+static void CopyButton(HDC dc, HDC memory, int button, int pressed)
 {
     HBITMAP picture = g_ButtonBitmap[pressed ? 1 : 0][button - 1];
     if (!picture)
         return;
-    HDC memory = CreateCompatibleDC(dc);
     HGDIOBJ previous = SelectObject(memory, picture);
     BitBlt(dc, ToolbarButtonX[button - 1], TOOLBAR_TOP, BUTTON_WIDTH, BUTTON_HEIGHT, memory, 0, 0, SRCCOPY);
     SelectObject(memory, previous);
-    DeleteDC(memory);
 }
 
 void DrawToolbarButton(int button, int pressed)
@@ -41,7 +39,9 @@ void DrawToolbarButton(int button, int pressed)
     if (button < 1 || button > TOOLBAR_BUTTONS || !g_ToolbarWindow)
         return;
     HDC dc = GetDC(g_ToolbarWindow);
-    CopyButton(dc, button, pressed);
+    HDC memory = CreateCompatibleDC(dc);
+    CopyButton(dc, memory, button, pressed);
+    DeleteDC(memory);
     ReleaseDC(g_ToolbarWindow, dc);
 }
 
@@ -54,8 +54,10 @@ void PaintToolbar(HDC dc)
     RECT client;
     GetClientRect(g_ToolbarWindow, &client);
     FrameRect(target, &client, (HBRUSH)GetStockObject(BLACK_BRUSH));
+    HDC memory = CreateCompatibleDC(target);
     for (int b = 1; b <= TOOLBAR_BUTTONS; b++)
-        CopyButton(target, b, 0);
+        CopyButton(target, memory, b, 0);
+    DeleteDC(memory);
     if (own)
         ReleaseDC(g_ToolbarWindow, own);
 }
