@@ -2,6 +2,7 @@
 #pragma once
 #include <windows.h>
 #include <string>
+#include <iterator>
 #include <vector>
 
 struct ProgramRun {
@@ -127,5 +128,24 @@ inline std::string MakeScratchFolder(const char* name)
         FindClose(find);
     }
     CreateDirectoryA(folder.c_str(), NULL);
+    return folder;
+}
+
+// The files a program folder of the resume program needs besides the program.
+static const char* const ProgramFiles[] = {"SPELL.dic", "spell.tab", "ram.dic", "rcustom.dic"};
+
+inline std::vector<std::string> AllFiles()
+{
+    return std::vector<std::string>(std::begin(ProgramFiles), std::end(ProgramFiles));
+}
+
+// A program folder holding the program (under `exeName`) and the given data files.
+inline std::string ProgramFolderWith(const char* name, const char* exeName, const std::vector<std::string>& files)
+{
+    std::string folder = MakeScratchFolder(name);
+    std::string dist = DistFolder();
+    CopyFileA((dist + "\\Cvkit32.exe").c_str(), (folder + "\\" + exeName).c_str(), FALSE);
+    for (const std::string& file : files)
+        CopyFileA((dist + "\\" + file).c_str(), (folder + "\\" + file).c_str(), FALSE);
     return folder;
 }

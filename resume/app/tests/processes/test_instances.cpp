@@ -3,24 +3,6 @@
 #include "process_helpers.h"
 #include "app_state.h"
 
-static const char* const ProgramFiles[] = {"SPELL.dic", "spell.tab", "ram.dic", "rcustom.dic"};
-
-// A program folder holding the program and the given data files.
-static std::string ProgramFolderWith(const char* name, const char* exeName, const std::vector<std::string>& files)
-{
-    std::string folder = MakeScratchFolder(name);
-    std::string dist = DistFolder();
-    CopyFileA((dist + "\\Cvkit32.exe").c_str(), (folder + "\\" + exeName).c_str(), FALSE);
-    for (const std::string& file : files)
-        CopyFileA((dist + "\\" + file).c_str(), (folder + "\\" + file).c_str(), FALSE);
-    return folder;
-}
-
-static std::vector<std::string> AllFiles()
-{
-    return std::vector<std::string>(std::begin(ProgramFiles), std::end(ProgramFiles));
-}
-
 TEST(SingleInstance, SecondStartBringsTheFirstForwardAndExitsWithOne)
 {
     ASSERT_EQ(FindWindowA("RBFRAME", NULL), (HWND)0) << "another resume program is running";
