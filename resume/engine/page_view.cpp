@@ -361,13 +361,39 @@ static void ActivateViewOnTop()
         g_DocumentTable.active = (i16)index;
 }
 
-// The modifier flags as the keyboard has them; read whenever a view gets the
-// focus, since their releases elsewhere never reach a view.
+// The Shift, Control and Alt flags follow the views' own key messages, and the
+// keyboard's state whenever that has changed since they last did: a release
+// while another window has the focus, or while a menu or dialog takes the
+// keys, never reaches a view.
+struct ModifierKey {
+    int key;
+    i16* flag;
+    SHORT seen;  // GetKeyState's answer when the flag was last set
+};
+static ModifierKey Modifiers[3] = {{VK_SHIFT, &g_ShiftDown, 0}, {VK_CONTROL, &g_ControlDown, 0},
+                                   {VK_MENU, &g_AltDown, 0}};
+
+// The key's own message: sets or clears its flag; 0 for another key.
+static int NoteModifierKey(WPARAM key, i16 down)
+{
+    for (ModifierKey& m : Modifiers)
+        if (m.key == (int)key) {
+            *m.flag = down;
+            m.seen = GetKeyState(m.key);
+            return 1;
+        }
+    return 0;
+}
+
 static void ReadModifierKeys()
 {
-    g_ShiftDown = GetKeyState(VK_SHIFT) < 0 ? 1 : 0;
-    g_ControlDown = GetKeyState(VK_CONTROL) < 0 ? 1 : 0;
-    g_AltDown = GetKeyState(VK_MENU) < 0 ? 1 : 0;
+    for (ModifierKey& m : Modifiers) {
+        SHORT now = GetKeyState(m.key);
+        if (now != m.seen) {
+            *m.flag = now < 0 ? 1 : 0;
+            m.seen = now;
+        }
+    }
 }
 
 static LRESULT OnClose(HWND window)
@@ -441,11 +467,9 @@ static void OnKeyDown(HWND window, WPARAM key)
     ResumeDocument* doc = ActiveResumeDocument();
     if (doc && !doc->header)
         doc = 0;
-    switch (key) {
-    case VK_SHIFT: g_ShiftDown = 1; return;
-    case VK_CONTROL: g_ControlDown = 1; return;
-    case VK_MENU: g_AltDown = 1; return;
-    }
+    if (NoteModifierKey(key, 1))
+        return;
+    ReadModifierKeys();
     if (!doc)
         return;
     switch (key) {
@@ -554,16 +578,8 @@ LRESULT CALLBACK MDIWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         if (wParam == VK_SHIFT || wParam == VK_CONTROL || wParam == VK_MENU)
             break;
         return 0;
-    case WM_SETFOCUS:
-        ReadModifierKeys();
-        break;
     case WM_KEYUP:
-        if (wParam == VK_SHIFT)
-            g_ShiftDown = 0;
-        else if (wParam == VK_CONTROL)
-            g_ControlDown = 0;
-        else if (wParam == VK_MENU)
-            g_AltDown = 0;
+        NoteModifierKey(wParam, 0);
         break;
     case WM_VSCROLL: {
         ResumeDocument* doc = ActiveResumeDocument();
