@@ -351,8 +351,8 @@ void PaintWindow(HWND window, HDC)
 
 // ---- messages ----
 
-// The document of the MDI client's active view becomes the active one, when
-// there is such a view and no document is active.
+// The document of the MDI client's active view, if there is one, becomes the
+// active document.
 static void ActivateViewOnTop()
 {
     HWND view = g_MdiClient ? (HWND)SendMessageA(g_MdiClient, WM_MDIGETACTIVE, 0, 0) : NULL;
@@ -368,7 +368,7 @@ static void ActivateViewOnTop()
 struct ModifierKey {
     int key;
     i16* flag;
-    SHORT seen;  // GetKeyState's answer when the flag was last set
+    SHORT seen;  // GetKeyState's answer when the flag was last set or read
 };
 static ModifierKey Modifiers[3] = {{VK_SHIFT, &g_ShiftDown, 0}, {VK_CONTROL, &g_ControlDown, 0},
                                    {VK_MENU, &g_AltDown, 0}};
