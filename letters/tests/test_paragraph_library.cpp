@@ -4,6 +4,7 @@
 #include "paragraph_library.h"
 #include "spelling.h"
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 #include <string.h>
 #include <string>
@@ -299,6 +300,24 @@ TEST_F(Library, ParagraphsAreShortPlainAndEachOneOfItsKind)
         }
     }
     EXPECT_EQ(105, paragraphs);
+}
+
+TEST_F(Library, RepeatedLabelsOpenWithDifferentWords)
+{
+    std::map<std::string, std::set<std::string>> openings;  // label: first sentences
+    for (const ListCase& list : ShippedLists()) {
+        if (list.sectionType == kLibraryClosingPhrase)
+            continue;
+        int kind = list.kind;
+        for (int n = 1; n <= (int)list.labels.size(); n++) {
+            std::string text = Pick(list.sectionType, kind, n, 0);
+            std::string first = text.substr(0, text.find_first_of(".?"));
+            EXPECT_TRUE(openings[list.labels[n - 1]].insert(first).second)
+                << list.labels[n - 1] << ": " << text;
+        }
+    }
+    EXPECT_EQ(3u, openings["ASK FOR MEETING"].size());
+    EXPECT_EQ(2u, openings["EMPHASIZE EXPERIENCE"].size());  // a cover letter's and a reply's
 }
 
 TEST_F(Library, TheWantAdResponseOpensTheCoverLetters)
