@@ -18,6 +18,9 @@ enum : u32 {
     kDictionaryWordMax = 100,        // dictionary words are shorter than this
     kCustomDictionarySize = 64000,   // custom dictionary text block
     kCustomLineMax = 255,            // longest line of the custom dictionary
+    kSuggestionSlots = 20,           // words a SuggestionList holds
+    kSuggestionPicks = 10,           // picks of the passes that count
+    kMostCandidates = 4998,          // candidates a search records
 };
 
 // Byte that ram.dic is scrambled with (exclusive-or); data/make_dictionary.py
@@ -70,6 +73,16 @@ int CheckWord(const char* word);
 int CheckWordSteps(const char* word);   // CheckWord's decision, without the wait cursor
 int FindInBucket(const char* word);
 int IsNotCommonWord(const char* word);
+HCURSOR ShowWaitCursor();              // returns the cursor it replaced
+
+// ---- suggestions ----
+// Fills `list` with at most nine replacements for an unknown word as it
+// stands in the text; `count` (may be null) gets their number.
+void SuggestWords(const char* word, i16* count, SuggestionList* list);
+i16 ScoreSimilarity(const char* input, const char* dictWord);
+int RemoveDuplicateSuggestions(SuggestionList* list, int n);
+int LetterSumDistance(const char* a, const char* b);
+int RankByLetterSum(const char* input, SuggestionList* list, int n);
 
 // ---- word helpers (NUL-terminated 8-bit text) ----
 int IsLetter(int c);

@@ -367,7 +367,7 @@ static int HashPartWords(u32 part)
     return 1;
 }
 
-static HCURSOR ShowWaitCursor()
+HCURSOR ShowWaitCursor()
 {
     static HCURSOR waitCursor;
     if (!waitCursor)
