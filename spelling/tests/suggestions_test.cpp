@@ -148,7 +148,7 @@ TEST_F(SmallDictionary, EachPassAndThreshold)
 {
     const SuggestCase cases[] = {
         // Pass 1 needs the third letter from six letters on: abcxef comes
-        // first; axcdef is the tenth pick and dropped.
+        // ahead of abxdef, which lies before it in the part.
         { "abcdef", { "abcxef", "abxdef" } },
         // ... but not at five: bared (score 3) is not picked at all.
         { "borad", { "board", "borax" } },
