@@ -113,6 +113,8 @@ protected:
             "educatis", "educator", "educasir", "educetir", "edmcatir", "eduoatir",
             "fairest", "flybys", "flyers",
             "haggard", "haggle", "haranguing", "harridan", "hating", "hying",
+            "kaqrstuv", "karstuvw", "kbqrstuv", "kbrstuvw", "kcqrstuv", "kcrstuvw",
+            "kdqrstuv", "kdrstuvw", "keqrstuv", "kerstuvw",
             "lambskins", "liaison", "lilts", "limb", "limeade", "limed", "limelight",
             "limpid", "liras", "litmus", "littorals",
             "mat", "mats",
@@ -170,6 +172,9 @@ TEST_F(SmallDictionary, EachPassAndThreshold)
         // Pass 4: scores above L - 2, lengths within 2, and no two picks in a
         // row with the same third letter (dzqrstuvw and dzrstuvwx are passed).
         { "dqrstuv", { "dzqrstuv", "dzrstuvw", "dzqrstuvx" } },
+        // Ten different picks of pass 4: nine suggestions, the tenth dropped.
+        { "kqrstuv", { "kaqrstuv", "karstuvw", "kbqrstuv", "kbrstuvw", "kcqrstuv",
+                       "kcrstuvw", "kdqrstuv", "kdrstuvw", "keqrstuv" } },
         // Pass 5: same length, scores above L - r.
         { "faymus", { "fairest", "flybys" } },
         // Only the first ten picks count.
