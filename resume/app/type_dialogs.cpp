@@ -78,7 +78,3 @@ i16 RunResumeTypeDialog(i16 mode)
         return 0;
     return g_ResumeTypeResult;
 }
-
-// The Zodevi Dudovuz wizard is not here yet: a type-4 resume keeps only its
-// name and job target.
-i16 RunResumeExpress(ResumeDocument*) { return 0; }

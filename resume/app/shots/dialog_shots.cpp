@@ -1,12 +1,15 @@
-// Opens each section dialog, each glossary and each format dialog on a
-// sample resume and writes an image of it as a BMP file into the given folder. Run by
-// tools/dialog-screenshots.
+// Opens each section dialog, each glossary, each format dialog and each step
+// of the wizard on a sample resume and writes an image of it as a BMP file
+// into the given folder. Run by tools/dialog-screenshots.
 // Usage: dialog_shots OUT_FOLDER
 #include "layout_sample.h"
 #include "edit_buffer.h"
 #include "section_dialogs.h"
 #include "glossary.h"
 #include "format_dialogs.h"
+#include "express_wizard.h"
+#include "page_view.h"
+#include "resume_document.h"
 #include "resource_ids.h"
 #include <string>
 
@@ -99,6 +102,70 @@ static void OpenLayout() { RunLayoutDialog(FormatDocument, 1); }
 static void OpenFonts() { RunFontsDialog(FormatDocument, 1); }
 static void OpenPageSetup() { RunPageSetupDialog(FormatDocument); }
 
+// The wizard's steps: each is shot once it is up, then Continue goes on to
+// the next; the last is cancelled, so the document is left as it was.
+static HWND WizardHelper;
+static HWND WizardStepShown;
+
+static LRESULT CALLBACK WizardHook(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_ACTIVATE && (HWND)wParam != WizardStepShown) {
+        char cls[32] = "";
+        GetClassNameA((HWND)wParam, cls, sizeof cls);
+        if (!strcmp(cls, "#32770")) {
+            WizardStepShown = (HWND)wParam;
+            PostMessageA(WizardHelper, WM_APP, 0, (LPARAM)wParam);
+        }
+    }
+    return CallNextHookEx(NULL, code, wParam, lParam);
+}
+
+static LRESULT CALLBACK WizardHelperProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    static HWND shown;
+    if (message == WM_APP) {
+        shown = (HWND)lParam;
+        SetTimer(window, 1, 200, NULL);
+        return 0;
+    }
+    if (message == WM_TIMER) {
+        KillTimer(window, 1);
+        int step = ExpressState;
+        static const char* sample[] = {"", "Customer Service Manager", "train new staff to answer calls with confidence",
+                                       "cut the waiting time on the help line by half", ""};
+        static const int answer[] = {0, IDC_EXPRESS_TARGET, IDC_EXPRESS_CAPABILITY_ANSWER,
+                                     IDC_EXPRESS_ACCOMPLISHMENT_ANSWER, 0};
+        if (step >= 1 && step <= 4) {
+            if (answer[step])
+                SetDlgItemTextA(shown, answer[step], sample[step]);
+            char name[32];
+            sprintf(name, "%d-express-%d", 17 + step, step);
+            Capture(shown, name);
+        }
+        PostMessageA(shown, WM_COMMAND, step == 4 ? IDC_DLG_CANCEL : IDC_EXPRESS_CONTINUE, 0);
+        return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+static void ShootWizard(ResumeDocument* doc)
+{
+    WNDCLASSA helperClass = {};
+    helperClass.lpfnWndProc = WizardHelperProc;
+    helperClass.hInstance = g_Instance;
+    helperClass.lpszClassName = "WizardShotsHelper";
+    RegisterClassA(&helperClass);
+    WizardHelper = CreateWindowExA(0, "WizardShotsHelper", "", 0, 0, 0, 0, 0, HWND_MESSAGE, NULL, g_Instance, NULL);
+    int before = Written;
+    HHOOK hook = SetWindowsHookExA(WH_CBT, WizardHook, NULL, GetCurrentThreadId());
+    RunResumeExpress(doc);
+    UnhookWindowsHookEx(hook);
+    if (Written - before != 4) {
+        fprintf(stderr, "dialog_shots: the wizard showed %d of its 4 steps\n", Written - before);
+        Missing += 4 - (Written - before);
+    }
+}
+
 static void ShootSection(ResumeDocument* doc, i16 type, const char* name)
 {
     OpenSectionDialog(doc, type, 1);
@@ -158,6 +225,7 @@ int main(int argc, char** argv)
     ShootModal(OpenLayout, "15-layout");
     ShootModal(OpenFonts, "16-fonts");
     ShootModal(OpenPageSetup, "17-page-setup");
+    ShootWizard(&doc);
     printf("dialog_shots: %d images, %d dialogs missing\n", Written, Missing);
     return Missing ? 1 : 0;
 }
