@@ -351,7 +351,7 @@ TEST_F(ExpressWizard, AnswersAndQuestionsSurviveMovingBetweenSteps)
 TEST_F(ExpressWizard, JobTargetFromTheListAndItsLimits)
 {
     struct Case {
-        const char* typed;
+        std::string typed;
         int glossaryButton;  // 0: List is not used
         const char* kept;    // the job-target section's text before the run
         std::string expected;
@@ -360,7 +360,7 @@ TEST_F(ExpressWizard, JobTargetFromTheListAndItsLimits)
         {"Senior ", IDC_DLG_CANCEL, "", "Senior "},
         {"", 0, "Kept from before", "Kept from before"},
         {"", 0, "", ""},
-        {"", -1, "", std::string(99, 'x')},
+        {std::string(150, 'x'), 0, "", std::string(99, 'x')},
     };
     for (const Case& c : cases) {
         CloseEveryDocument();
@@ -374,15 +374,14 @@ TEST_F(ExpressWizard, JobTargetFromTheListAndItsLimits)
         std::string glossaryCaption;
         {
             std::vector<DialogScript::Handler> handlers;
-            handlers.push_back(Step(&seen, c.glossaryButton > 0 ? 0 : C, [&](HWND d) {
+            handlers.push_back(Step(&seen, c.glossaryButton ? 0 : C, [&](HWND d) {
                 step1 = d;
-                std::string typed = c.glossaryButton < 0 ? std::string(150, 'x') : c.typed;
-                SetDlgItemTextA(d, IDC_EXPRESS_TARGET, typed.c_str());
-                SendDlgItemMessageA(d, IDC_EXPRESS_TARGET, EM_SETSEL, typed.size(), typed.size());
-                if (c.glossaryButton > 0)
+                SetDlgItemTextA(d, IDC_EXPRESS_TARGET, c.typed.c_str());
+                SendDlgItemMessageA(d, IDC_EXPRESS_TARGET, EM_SETSEL, c.typed.size(), c.typed.size());
+                if (c.glossaryButton)
                     PostClick(d, IDC_SEC_LIST);
             }));
-            if (c.glossaryButton > 0)
+            if (c.glossaryButton)
                 handlers.push_back([&](HWND g) {
                     glossaryCaption = WindowText(g);
                     SendDlgItemMessageA(g, IDC_GLOSSARY_LIST, LB_SELECTSTRING, -1, (LPARAM) "Zoologist");
@@ -395,13 +394,31 @@ TEST_F(ExpressWizard, JobTargetFromTheListAndItsLimits)
             RunResumeExpress(doc);
         }
         SCOPED_TRACE(c.expected);
-        if (c.glossaryButton > 0) {
+        if (c.glossaryButton) {
             EXPECT_EQ("Sample Job Titles", glossaryCaption);
         }
         EXPECT_EQ((std::vector<int>{1, 2, 3, 4}), seen.steps);
         EXPECT_EQ(6, ExpressState);
         EXPECT_EQ((std::vector<std::string>{c.expected}), TextsOf(doc, SECTION_JOB_TARGET));
     }
+}
+
+// Long answers are cut to what a section keeps, without a message.
+TEST_F(ExpressWizard, LongAnswersKeep999Characters)
+{
+    Seen seen;
+    std::string capability(1200, 'c'), accomplishment(999, 'a');
+    ResumeDocument* doc = RunWizard({
+        Step(&seen, C),
+        Step(&seen, C, [&](HWND d) { SetDlgItemTextA(d, IDC_EXPRESS_CAPABILITY_ANSWER, capability.c_str()); }),
+        Step(&seen, C,
+             [&](HWND d) { SetDlgItemTextA(d, IDC_EXPRESS_ACCOMPLISHMENT_ANSWER, accomplishment.c_str()); }),
+        Step(&seen, C),
+    });
+    ASSERT_TRUE(doc);
+    EXPECT_EQ((std::vector<int>{1, 2, 3, 4}), seen.steps) << "no message came between the steps";
+    EXPECT_EQ((std::vector<std::string>{std::string(999, 'c')}), TextsOf(doc, SECTION_CAPABILITIES));
+    EXPECT_EQ((std::vector<std::string>{accomplishment}), TextsOf(doc, SECTION_ACCOMPLISHMENTS));
 }
 
 TEST_F(ExpressWizard, NothingIsPaintedWhileItRuns)
