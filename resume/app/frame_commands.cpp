@@ -13,6 +13,7 @@
 #include "layout.h"
 #include "page_view.h"
 #include "printing.h"
+#include "clipboard_sections.h"
 #include "resource_ids.h"
 #include <stdio.h>
 
@@ -125,8 +126,14 @@ void EditCommand(int command)
     } else if (command == CMD_PASTE) {
         if (g_PasteAvailable == 0)
             PasteArmed = 1;
+    } else if (ResumeDocument* doc = ActiveResumeDocument()) {
+        if (command == CMD_UNDO)
+            UndoLastEdit(doc);
+        else if (command == CMD_CUT)
+            CutSelection(doc);
+        else if (command == CMD_COPY)
+            CopySelection(doc);
     }
-    // Undo, Cut and Copy of whole sections arrive with the section clipboard.
     UpdateMenuState();
 }
 

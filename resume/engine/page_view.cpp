@@ -8,6 +8,7 @@
 #include "toolbar.h"
 #include "section_dialogs.h"
 #include "resource_ids.h"
+#include "clipboard_sections.h"
 
 i16 g_HighlightMode;
 i16 ExpressState = 5;
@@ -530,10 +531,11 @@ static void OnLeftButtonDown(HWND window, WPARAM keys, LPARAM lParam)
     int r = HitTestRegion(x, y);
     if (PasteArmed) {
         SetCursor(LoadCursorA(NULL, IDC_ARROW));
-        // Pasting the clipboard's sections at region r + 1 of this view's
-        // document arrives with the section clipboard.
-        UpdateMenuState();
         PasteArmed = 0;
+        // A section dialog's buffer holds slots of the document: no paste then.
+        if (!SectionDialogOpen && window == doc->view)
+            PasteSections(doc, (i16)(r + 1));
+        UpdateMenuState();
         return;
     }
     if (SectionDialogOpen)
