@@ -28,6 +28,17 @@ static UndoRecord Undo;
 static ClipSections PasteBlock;  // the block a paste works from
 static ClipSections CutBlock;    // the block a cut placed, kept once the cut is made
 
+// Opens the clipboard, waiting a little while another program reads it.
+static int OpenClipboardFor(HWND owner)
+{
+    for (int attempt = 0; attempt < 20; attempt++) {
+        if (OpenClipboard(owner))
+            return 1;
+        Sleep(10);
+    }
+    return 0;
+}
+
 static void Warn(ResumeDocument* doc, const char* text)
 {
     ShowMessage(doc->view, MB_ICONEXCLAMATION, text);
@@ -161,7 +172,7 @@ static int PlaceSelection(ResumeDocument* doc, int kind, i16 type, ClipSections*
     if (filled && kept)
         CopyBlock(kept, block, CLIP_BLOCK_SIZE);
     GlobalUnlock(handle);
-    if (!filled || !OpenClipboard(g_FrameWindow)) {
+    if (!filled || !OpenClipboardFor(g_FrameWindow)) {
         GlobalFree(handle);
         return 0;
     }
@@ -291,17 +302,18 @@ static void SetHeading(ResumeDocument* doc, i16 type, const char* heading)
     CopyText(to, heading, sizeof doc->header->heading[type]);
 }
 
-// The paste of `block` at `position` with every rule; the pasted slots go to
-// *slots and the slot it went in at to *at. 0 after a warning.
-static int PasteBlockAt(ResumeDocument* doc, i16 position, const ClipSections* block, i16* slots, int* pasted,
-                        int* at)
+// The paste of `block` at `position` with every rule (without them, for
+// the undo of a cut: the records go back as they were); the pasted slots go
+// to *slots and the slot they went in at to *at. 0 after a warning.
+static int PasteBlockAt(ResumeDocument* doc, i16 position, const ClipSections* block, int rules, i16* slots,
+                        int* pasted, int* at)
 {
     ResumeHeader* header = doc->header;
     int used = UsedSlots(doc);
     i16 type = block->type, target = type;
-    int count = block->count;
+    int count = block->wholeSection ? block->count : 1;
     *pasted = 0;
-    if (block->wholeSection) {
+    if (rules && block->wholeSection) {
         if (FindFreeSectionType(type, doc, &target)) {
             Warn(doc, "Warning: Cannot paste whole sections that already exist.");
             return 0;
@@ -310,17 +322,8 @@ static int PasteBlockAt(ResumeDocument* doc, i16 position, const ClipSections* b
             Warn(doc, "Warning: Unable to complete paste command because sub section limit has been reached");
             return 0;
         }
-        *at = PasteSlot(doc, position, used);
-        MakeRoom(doc, *at, count);
-        for (int k = 0; k < count && *at + k < SECTION_SLOTS; k++) {
-            ResumeSection* section = doc->section[*at + k];
-            FreeSlot(section);
-            CopyBlock(section, &block->records[k], SECTION_RECORD_SIZE);
-            section->type = target;
-            slots[(*pasted)++] = (i16)(*at + k);
-        }
         SetHeading(doc, target, block->heading);
-    } else {
+    } else if (rules) {
         if (CountSubsections(type, doc) >= CLIP_RECORDS || used >= SECTION_SLOTS) {
             Warn(doc, "Warning: Unable to complete paste command because sub section limit has been reached");
             return 0;
@@ -338,12 +341,19 @@ static int PasteBlockAt(ResumeDocument* doc, i16 position, const ClipSections* b
         }
         if (!holds && target == type)
             SetHeading(doc, type, block->heading);
-        *at = PasteSlot(doc, position, used);
-        MakeRoom(doc, *at, 1);
-        ResumeSection* section = doc->section[*at];
+        target = type;
+    }
+    if (used + count > SECTION_SLOTS)
+        count = SECTION_SLOTS - used;
+    *at = PasteSlot(doc, position, used);
+    MakeRoom(doc, *at, count);
+    for (int k = 0; k < count; k++) {
+        ResumeSection* section = doc->section[*at + k];
         FreeSlot(section);
-        CopyBlock(section, &block->records[0], SECTION_RECORD_SIZE);
-        slots[(*pasted)++] = (i16)*at;
+        CopyBlock(section, &block->records[k], SECTION_RECORD_SIZE);
+        if (rules)
+            section->type = target;
+        slots[(*pasted)++] = (i16)(*at + k);
     }
     doc->modified = 1;
     doc->needsSpellCheck = 1;
@@ -356,7 +366,7 @@ static int PasteBlockAt(ResumeDocument* doc, i16 position, const ClipSections* b
 // A copy of the clipboard's block as the paste takes it, 0 when there is none fit to paste.
 static int ReadClipboardBlock(ClipSections* out)
 {
-    if (!OpenClipboard(g_FrameWindow))
+    if (!OpenClipboardFor(g_FrameWindow))
         return 0;
     HGLOBAL handle = GetClipboardData(g_ClipboardFormat);
     SIZE_T size = handle ? GlobalSize(handle) : 0;
@@ -377,7 +387,7 @@ i16 PasteSections(ResumeDocument* doc, i16 position)
     memcpy(headings, doc->header->heading, sizeof headings);
     i16 slots[CLIP_RECORDS];
     int pasted, at;
-    if (!PasteBlockAt(doc, position, &PasteBlock, slots, &pasted, &at))
+    if (!PasteBlockAt(doc, position, &PasteBlock, 1, slots, &pasted, &at))
         return 0;
     doc->undoPosition = (i16)at;
     RecordUndo(doc, UNDO_PASTE);
@@ -393,7 +403,7 @@ i16 PasteSections(ResumeDocument* doc, i16 position)
 // puts an identical copy back), keeping a text that is there with it.
 static void ReleaseCutBlock(ResumeDocument* doc)
 {
-    if (!OpenClipboard(doc->view))
+    if (!OpenClipboardFor(doc->view))
         return;
     HGLOBAL handle = GetClipboardData(g_ClipboardFormat);
     SIZE_T size = handle ? GlobalSize(handle) : 0;
@@ -429,16 +439,10 @@ void UndoLastEdit(ResumeDocument* doc)
     if (doc->undoKind == UNDO_CUT) {
         i16 slots[CLIP_RECORDS];
         int pasted, at;
-        int restored = PasteBlockAt(doc, doc->undoPosition, &Undo.removed, slots, &pasted, &at);
+        memcpy(doc->header->heading, Undo.headings, sizeof Undo.headings);
+        PasteBlockAt(doc, doc->undoPosition, &Undo.removed, 0, slots, &pasted, &at);
         doc->undoAvailable = 0;
-        if (restored) {
-            ReleaseCutBlock(doc);
-            if (memcmp(doc->header->heading, Undo.headings, sizeof Undo.headings) != 0) {
-                memcpy(doc->header->heading, Undo.headings, sizeof Undo.headings);
-                RenderResume(doc, 0);
-                DrawSelectionFrame(doc, 1);
-            }
-        }
+        ReleaseCutBlock(doc);
     } else if (doc->undoKind == UNDO_PASTE) {
         for (int k = 0; k < Undo.pastedCount; k++)
             FreeSlot(doc->section[Undo.pastedSlot[k]]);

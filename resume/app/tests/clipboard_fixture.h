@@ -1,0 +1,136 @@
+// The clipboard as other programs see it: this program's text and private
+// block, another Wine program, and X programs through xclip.
+#pragma once
+#include "frame_fixture.h"
+#include <stdio.h>
+
+inline std::string ClipboardText()
+{
+    std::string text;
+    if (!OpenClipboard(NULL))
+        return "<not opened>";
+    HANDLE data = GetClipboardData(CF_TEXT);
+    if (data) {
+        text = (const char*)GlobalLock(data);
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return text;
+}
+
+inline void PutOnClipboard(const char* text, const std::string* sections = 0)
+{
+    ASSERT_TRUE(OpenClipboard(g_FrameWindow));
+    EmptyClipboard();
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, strlen(text) + 1);
+    strcpy((char*)GlobalLock(block), text);
+    GlobalUnlock(block);
+    SetClipboardData(CF_TEXT, block);
+    if (sections) {
+        HGLOBAL s = GlobalAlloc(GMEM_MOVEABLE, sections->size());
+        memcpy(GlobalLock(s), sections->data(), sections->size());
+        GlobalUnlock(s);
+        SetClipboardData(g_ClipboardFormat, s);
+    }
+    CloseClipboard();
+}
+
+inline std::string PrivateBlock()
+{
+    std::string bytes;
+    if (!OpenClipboard(NULL))
+        return "<not opened>";
+    HANDLE data = GetClipboardData(g_ClipboardFormat);
+    if (data) {
+        bytes.assign((const char*)GlobalLock(data), GlobalSize(data));
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return bytes;
+}
+
+// Waits for `object`, answering this thread's messages meanwhile: a program
+// starting up waits for the test's windows.
+inline DWORD WaitPumping(HANDLE object, DWORD milliseconds)
+{
+    DWORD start = GetTickCount(), result;
+    while ((result = MsgWaitForMultipleObjects(1, &object, FALSE, milliseconds, QS_ALLINPUT)) ==
+               WAIT_OBJECT_0 + 1 &&
+           GetTickCount() - start < milliseconds)
+        PumpMessages();
+    return result;
+}
+
+// Runs a Windows program and waits for it.
+inline void RunProgram(std::string commandLine)
+{
+    STARTUPINFOA si = {sizeof si};
+    PROCESS_INFORMATION pi;
+    ASSERT_TRUE(CreateProcessA(NULL, &commandLine[0], NULL, NULL, FALSE, 0, NULL, NULL, &si, &pi))
+        << commandLine;
+    EXPECT_EQ(WaitPumping(pi.hProcess, 20000), WAIT_OBJECT_0) << commandLine;
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+}
+
+// A file under the Unix /tmp of this test process, by its Unix and its Wine name.
+inline std::string TmpFile(const char* name, int wine)
+{
+    char path[128];
+    snprintf(path, sizeof path, wine ? "Z:\\tmp\\brivant-%lu-%s" : "/tmp/brivant-%lu-%s",
+             GetCurrentProcessId(), name);
+    return path;
+}
+
+// Runs a shell command line; Wine gives no handle to wait on for a Unix
+// program, so the command leaves a note when it is done.
+inline void Shell(const std::string& command)
+{
+    std::string done = TmpFile("done", 1);
+    DeleteFileA(done.c_str());
+    std::string line = "/bin/sh -c \"" + command + "; touch " + TmpFile("done", 0) + "\"";
+    STARTUPINFOA si = {sizeof si};
+    PROCESS_INFORMATION pi;
+    ASSERT_TRUE(CreateProcessA("/bin/sh", &line[0], NULL, NULL, FALSE, 0, NULL, NULL, &si, &pi)) << line;
+    int waited = 0;
+    while (GetFileAttributesA(done.c_str()) == INVALID_FILE_ATTRIBUTES && waited < 10000) {
+        Sleep(50);
+        waited += 50;
+    }
+    EXPECT_LT(waited, 10000) << line;
+    DeleteFileA(done.c_str());
+}
+
+// What an X program pastes: the output of xclip, polled while the clipboard
+// manager catches up.
+inline std::string XClipboardText(const std::string& expected)
+{
+    std::string out, file = TmpFile("xclip", 1);
+    for (int attempt = 0; attempt < 20 && out != expected; attempt++) {
+        DeleteFileA(file.c_str());
+        Shell("timeout 5 xclip -o -selection clipboard > " + TmpFile("xclip", 0) + " 2>/dev/null");
+        out.clear();
+        FILE* f = fopen(file.c_str(), "rb");
+        if (f) {
+            char buffer[512];
+            size_t n = fread(buffer, 1, sizeof buffer, f);
+            out.assign(buffer, n);
+            fclose(f);
+        }
+        if (out != expected)
+            Sleep(250);
+    }
+    DeleteFileA(file.c_str());
+    return out;
+}
+
+// Waits until this program sees `expected` as the clipboard's text.
+inline std::string AwaitClipboardText(const std::string& expected)
+{
+    std::string text;
+    for (int attempt = 0; attempt < 40 && (text = ClipboardText()) != expected; attempt++) {
+        Sleep(100);
+        PumpMessages();
+    }
+    return text;
+}
