@@ -14,6 +14,7 @@
 #include "page_view.h"
 #include "printing.h"
 #include "clipboard_sections.h"
+#include "find_replace.h"
 #include "resource_ids.h"
 #include <stdio.h>
 
@@ -284,6 +285,19 @@ int FrameCommand(HWND frame, int command)
     case CMD_PASTE:
         if (doc)
             EditCommand(command);
+        break;
+
+    case CMD_FIND:
+    case CMD_REPLACE:
+        if (doc && !SectionDialogOpen) {
+            g_HelpContextId = 30;
+            if (command == CMD_FIND)
+                ShowFindDialog(doc);
+            else
+                ShowReplaceDialog(doc);
+            g_HelpContextId = 5;
+            RepaintView(doc);
+        }
         break;
 
     case CMD_ZOOM_FULL: if (doc) ZoomCommand(doc, ZOOM_FULL_PAGE); break;

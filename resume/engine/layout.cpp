@@ -10,10 +10,6 @@ HDC g_OutputDC;
 i16 g_PageStart[PAGE_START_ENTRIES];
 i16 g_KeptRowCount;
 i16 g_RowCount;
-int g_MarkX;
-int g_MarkY;
-i16 g_MarkPage;
-i16 g_MatchLength;
 
 LayoutState g_Layout;
 void (*g_ViewFitHook)(ResumeDocument* doc);

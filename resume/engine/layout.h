@@ -2,6 +2,7 @@
 // section painters.
 #pragma once
 #include "resume_records.h"
+#include "search_state.h"
 
 #define PAGE_START_ENTRIES 51
 // The entry after the last page must fit in the page-start table too, so a
@@ -17,10 +18,6 @@ extern HDC g_OutputDC;                        // the printer's DC while printing
 extern i16 g_PageStart[PAGE_START_ENTRIES];   // first slot of each page; after the last, the end
 extern i16 g_KeptRowCount;                    // region rows of the last layout (hit-test bound)
 extern i16 g_RowCount;                        // rows written by the last layout
-extern int g_MarkX;                           // find or spelling mark met by a measuring layout:
-extern int g_MarkY;                           //   full-scale page x and y,
-extern i16 g_MarkPage;                        //   1-based page
-extern i16 g_MatchLength;                     // characters drawn red from a marked one
 
 // Told before every screen layout, with the page count of the last layout in
 // the header: the page view fits its scroll bars to it. 0: no view to fit.

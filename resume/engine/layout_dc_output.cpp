@@ -10,7 +10,6 @@
 #define OUTPUT_BUFFER_SIZE 2401
 
 static char OutputBuffer[OUTPUT_BUFFER_SIZE];
-static char RunBuffer[OUTPUT_BUFFER_SIZE];
 
 static int ZoomedPointSize(int points, i16 zoom)
 {
@@ -201,14 +200,9 @@ void OutputText(HDC dc, int x, int y, const char* text, int length)
     TextOutA(dc, x, y, OutputBuffer, length);
 }
 
-static int IsMarkCharacter(char c)
-{
-    unsigned char u = (unsigned char)c;
-    return (u & 0x80) && u != 149;
-}
-
-// A line of the find modes: marked characters (bit 7 set, the bullet aside)
-// start red runs of the match length; pass 0 records where a red run starts.
+// A line of the find modes: the characters of the mark's span (g_TextMark)
+// are drawn red, every other byte as itself; pass 0 records where the mark's
+// first character stands.
 void DrawMarkedText(i16 align, int x, int right, int y, const char* text)
 {
     LayoutOutput* out = g_LayoutOutput;
@@ -221,37 +215,30 @@ void DrawMarkedText(i16 align, int x, int right, int y, const char* text)
     default: return;
     }
     int output = g_Layout.pass == 1 && !g_Layout.measure;
-    int hasMark = 0;
-    for (int i = 0; i < length && !hasMark; i++)
-        hasMark = IsMarkCharacter(text[i]);
-    if (!hasMark) {
+    TextMarkSpan mark = g_TextMark;
+    if (mark.end > length)
+        mark.end = length;
+    if (mark.start < 0 || mark.start >= mark.end) {
         if (output)
             out->putText(outX, y, text, length);
         return;
     }
-    int matchLength = g_MatchLength > 0 ? g_MatchLength : 1;
-    for (int i = 0; i < length;) {
-        int red = IsMarkCharacter(text[i]);
-        int n = 0;
-        if (red) {
-            RunBuffer[n++] = (char)(text[i++] & 0x7F);
-            while (n < matchLength && i < length)
-                RunBuffer[n++] = text[i++];
-        } else {
-            while (i < length && !IsMarkCharacter(text[i]))
-                RunBuffer[n++] = text[i++];
-        }
-        RunBuffer[n] = 0;
+    const int bounds[4] = {0, mark.start, mark.end, length};
+    for (int run = 0; run < 3; run++) {
+        int from = bounds[run], n = bounds[run + 1] - from;
+        if (n <= 0)
+            continue;
+        int red = run == 1;
         if (output) {
             SetMarkColor(g_OutputDC, (i16)red);
-            out->putText(outX, y, RunBuffer, n);
-        } else if (red && g_Layout.pass == 0) {
+            out->putText(outX, y, text + from, n);
+        } else if (red && mark.head && g_Layout.pass == 0) {
             g_MarkX = outX;
             g_MarkY = y;
             g_MarkPage = g_Layout.pageCounter;
             g_Layout.markRows = g_RowCount;
         }
-        outX += out->textWidth(RunBuffer, n);
+        outX += out->textWidth(text + from, n);
     }
     SetMarkColor(g_OutputDC, 0);
 }

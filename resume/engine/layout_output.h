@@ -43,6 +43,25 @@ int DrawResumeWrappedText(i16 align, int wrapX, int firstX, int right, int y, co
 void DrawAlignedText(i16 align, int x, int right, int y, const char* text);
 int CentredTextX(int x, int right, int width);
 
+// The red characters of the next text handed to DrawAlignedText or
+// DrawResumeWrappedText: [start, end) of that text (start -1: none); head is
+// set while the span begins with the mark's first character. Each of those
+// calls uses the span up.
+struct TextMarkSpan {
+    int start;
+    int end;
+    i16 head;
+};
+extern TextMarkSpan g_TextMark;
+// Adds to `span` the mark of `doc` when `field` (a record field or heading,
+// as stored) is the marked one and stands in the text from character `at`.
+void NoteMarkedField(TextMarkSpan* span, ResumeDocument* doc, const char* field, int at);
+inline TextMarkSpan NoMarkSpan()
+{
+    TextMarkSpan span = {-1, -1, 0};
+    return span;
+}
+
 // Copies a record field into `dst` (capacity bytes), stopping at the field's
 // width even when a stored record holds no NUL there.
 void CopyField(char* dst, u32 capacity, const char* field, u32 width);

@@ -10,7 +10,6 @@
 #include "resource_ids.h"
 #include "clipboard_sections.h"
 
-i16 g_HighlightMode;
 i16 ExpressState = 5;
 HWND g_PreviousView;
 i16 g_ShiftDown, g_ControlDown, g_AltDown;

@@ -2,12 +2,12 @@
 #pragma once
 #include "resume_records.h"
 #include "page_scroll.h"
+#include "search_state.h"
 
 #define PAGE_GUTTER 50      // the page's corner in the view before scrolling
 #define LINE_STEP 8         // pixels of a line scroll
 
 // View state shared by all views.
-extern i16 g_HighlightMode;  // 2 while a find or spelling mark is shown, else 0
 extern i16 ExpressState;     // the wizard's step; views paint only while it is 5 or 6
 extern HWND g_PreviousView;  // the view activated last
 extern i16 g_ShiftDown, g_ControlDown, g_AltDown;

@@ -34,6 +34,30 @@ static void JoinFields(char* dst, u32 capacity, const char* a, const char* joine
     Append(dst, capacity, b);
 }
 
+// Where `b` starts in JoinFields(a, joiner, b).
+static int JoinedOffset(const char* a, const char* joiner, const char* b)
+{
+    return (int)strlen(a) + (HasText(a) && HasText(b) ? (int)strlen(joiner) : 0);
+}
+
+// The mark's span in a text joined from two record fields.
+static TextMarkSpan JoinedSpan(ResumeDocument* doc, const char* fieldA, const char* a, const char* joiner,
+                               const char* fieldB, const char* b)
+{
+    TextMarkSpan span = NoMarkSpan();
+    NoteMarkedField(&span, doc, fieldA, 0);
+    NoteMarkedField(&span, doc, fieldB, JoinedOffset(a, joiner, b));
+    return span;
+}
+
+// The mark's span in a text taken from one record field.
+static TextMarkSpan FieldSpan(ResumeDocument* doc, const char* field)
+{
+    TextMarkSpan span = NoMarkSpan();
+    NoteMarkedField(&span, doc, field, 0);
+    return span;
+}
+
 static int CentredHeadingLayout(ResumeHeader* header)
 {
     return header->layout == 2 || header->layout == 3;
@@ -67,6 +91,7 @@ static int PaintHeading(ResumeDocument* doc, i16 type, i16 slot, int x, int righ
     char heading[sizeof header->heading[0] + 1];
     COPY_FIELD(heading, header->heading[type]);
     out->selectFont(FONT_SECTION_HEADINGS);
+    g_TextMark = FieldSpan(doc, header->heading[type]);
     if (CentredHeadingLayout(header)) {
         DrawAlignedText(2, x, right, y, heading);
         y += out->lineHeight();
@@ -100,6 +125,7 @@ static int PaintListEntry(ResumeDocument* doc, i16 slot, int left, int right, in
             DrawAlignedText(0, x, right, y, out->bullet);
             x += out->logPixelsX / 4;
         }
+        g_TextMark = FieldSpan(doc, section->text);
         y = DrawResumeWrappedText(0, x, x, right, y, text);
         if (!bulleted || !(header->bullets == 1 && NextSlotHasType(doc, slot, type)))
             y += out->lineHeight();
@@ -142,6 +168,7 @@ int DrawJobTargetSection(ResumeDocument* doc, i16 slot, int left, int right, int
     COPY_FIELD(text, section->text);
     int x = EntryX(doc, left);
     out->selectFont(FONT_BODY_TEXT);
+    g_TextMark = FieldSpan(doc, section->text);
     y = DrawResumeWrappedText(0, x, x, right, y, text) + out->lineHeight();
     g_PreviousPainterType = SECTION_JOB_TARGET;
     return y;
@@ -150,30 +177,43 @@ int DrawJobTargetSection(ResumeDocument* doc, i16 slot, int left, int right, int
 // The dates of an education or work entry: drawn in the date column when
 // prominent (the height they took goes to *columnHeight), else appended to
 // the description. Returns 1 when the entry has a date text.
+// The record fields the dates come from mark them: `fromField` and `toField`;
+// *descriptionMark gets the mark of dates appended to the description.
 static int PaintDates(ResumeDocument* doc, int left, int y, const char* from, const char* to,
-                      int prominent, char* description, u32 capacity, int* columnHeight)
+                      int prominent, char* description, u32 capacity, int* columnHeight,
+                      const char* fromField, const char* toField, TextMarkSpan* descriptionMark)
 {
     *columnHeight = 0;
     if (!HasText(from) && !HasText(to))
         return 0;
     char dates[128];
     JoinFields(dates, sizeof dates, from, " - ", to);
+    TextMarkSpan span = JoinedSpan(doc, fromField, from, " - ", toField, to);
     if (prominent) {
         int start = left + g_LayoutOutput->logPixelsX / 4;
         int end = IndentX(doc, left) - g_LayoutOutput->logPixelsX / 2;
+        g_TextMark = span;
         *columnHeight = DrawResumeWrappedText(0, start, start, end, y, dates) - y;
     } else {
+        int at = (int)strlen(description) + 1;
         Append(description, capacity, " ");
         Append(description, capacity, dates);
+        if (span.start >= 0) {
+            span.start += at;
+            span.end += at;
+            *descriptionMark = span;
+        }
     }
     return 1;
 }
 
 // One line of joined fields in an element font, wrapped at the indent x.
-static int PaintIndentedLine(ResumeDocument* doc, int left, int right, int y, i16 font, const char* line)
+static int PaintIndentedLine(ResumeDocument* doc, int left, int right, int y, i16 font, const char* line,
+                             TextMarkSpan mark)
 {
     g_LayoutOutput->selectFont(font);
     int x = IndentX(doc, left);
+    g_TextMark = mark;
     return DrawResumeWrappedText(0, x, x, right, y, line);
 }
 
@@ -181,7 +221,7 @@ static int PaintIndentedLine(ResumeDocument* doc, int left, int right, int y, i1
 // it; the entry ends below the lower of its text and its date column, which
 // stands from `top` down `columnHeight`.
 static int PaintDescription(ResumeDocument* doc, int left, int right, int top, int y, const char* description,
-                            int anyLine, int hasDates, int prominentDates, int columnHeight)
+                            TextMarkSpan mark, int anyLine, int hasDates, int prominentDates, int columnHeight)
 {
     LayoutOutput* out = g_LayoutOutput;
     int x = EntryX(doc, left);
@@ -195,6 +235,7 @@ static int PaintDescription(ResumeDocument* doc, int left, int right, int top, i
         else if (!out->dateDropIsOneLine && y < top + columnHeight)
             y = top + columnHeight;
     }
+    g_TextMark = mark;
     y = DrawResumeWrappedText(0, x, x, right, y, description);
     if (HasText(description))
         y += out->lineHeight();
@@ -204,13 +245,15 @@ static int PaintDescription(ResumeDocument* doc, int left, int right, int top, i
 // The two title lines of an entry: the prominent one first when `prominentFirst`,
 // else the other; an empty line takes no room.
 static int PaintLinePair(ResumeDocument* doc, int left, int right, int y, int prominentFirst, int prominentFont,
-                         const char* prominent, int otherFont, const char* other)
+                         const char* prominent, TextMarkSpan prominentMark, int otherFont, const char* other,
+                         TextMarkSpan otherMark)
 {
     for (int turn = 0; turn < 2; turn++) {
         int showProminent = (turn == 0) == (prominentFirst != 0);
         const char* line = showProminent ? prominent : other;
         if (HasText(line))
-            y = PaintIndentedLine(doc, left, right, y, showProminent ? prominentFont : otherFont, line);
+            y = PaintIndentedLine(doc, left, right, y, showProminent ? prominentFont : otherFont, line,
+                                  showProminent ? prominentMark : otherMark);
     }
     return y;
 }
@@ -235,17 +278,19 @@ int DrawEducationSection(ResumeDocument* doc, i16 slot, int left, int right, int
         COPY_FIELD(to, s->field6);
         int prominentDates = header->sectionAttribute[ATTR_EDUCATION_DATES] == 1;
         int columnHeight;
+        TextMarkSpan descriptionMark = FieldSpan(doc, s->text);
         int hasDates = PaintDates(doc, left, y, from, to, prominentDates, description, sizeof description,
-                                  &columnHeight);
+                                  &columnHeight, s->field5, s->field6, &descriptionMark);
 
         char schoolLine[256], degreeLine[256];
         JoinFields(schoolLine, sizeof schoolLine, school, ": ", city);
         JoinFields(degreeLine, sizeof degreeLine, degree, " - ", major);
         int hasSchool = HasText(schoolLine), hasDegree = HasText(degreeLine);
         y = PaintLinePair(doc, left, right, y, header->sectionAttribute[ATTR_SCHOOL] == 1, FONT_SCHOOL_NAMES,
-                          schoolLine, FONT_DEGREES, degreeLine);
-        y = PaintDescription(doc, left, right, top, y, description, hasSchool || hasDegree, hasDates,
-                             prominentDates, columnHeight);
+                          schoolLine, JoinedSpan(doc, s->field1, school, ": ", s->field2, city), FONT_DEGREES,
+                          degreeLine, JoinedSpan(doc, s->field3, degree, " - ", s->field4, major));
+        y = PaintDescription(doc, left, right, top, y, description, descriptionMark, hasSchool || hasDegree,
+                             hasDates, prominentDates, columnHeight);
     }
     g_PreviousPainterType = SECTION_EDUCATION;
     return y;
@@ -270,16 +315,19 @@ int DrawWorkHistorySection(ResumeDocument* doc, i16 slot, int left, int right, i
         COPY_FIELD(to, s->field5);
         int prominentDates = header->sectionAttribute[ATTR_WORK_DATES] == 1;
         int columnHeight;
+        TextMarkSpan descriptionMark = FieldSpan(doc, s->text);
         int hasDates = PaintDates(doc, left, y, from, to, prominentDates, description, sizeof description,
-                                  &columnHeight);
+                                  &columnHeight, s->field4, s->field5, &descriptionMark);
 
         char employerLine[256];
-        JoinFields(employerLine, sizeof employerLine, employer, g_LayoutOutput->employerJoiner, city);
+        const char* joiner = g_LayoutOutput->employerJoiner;
+        JoinFields(employerLine, sizeof employerLine, employer, joiner, city);
         int hasEmployer = HasText(employerLine), hasTitle = HasText(title);
         y = PaintLinePair(doc, left, right, y, header->sectionAttribute[ATTR_EMPLOYER_NAME] == 1,
-                          FONT_EMPLOYER_NAMES, employerLine, FONT_JOB_TITLES, title);
-        y = PaintDescription(doc, left, right, top, y, description, hasEmployer || hasTitle, hasDates,
-                             prominentDates, columnHeight);
+                          FONT_EMPLOYER_NAMES, employerLine, JoinedSpan(doc, s->field2, employer, joiner, s->field3, city),
+                          FONT_JOB_TITLES, title, FieldSpan(doc, s->field1));
+        y = PaintDescription(doc, left, right, top, y, description, descriptionMark, hasEmployer || hasTitle,
+                             hasDates, prominentDates, columnHeight);
     }
     g_PreviousPainterType = SECTION_WORK_HISTORY;
     return y;
@@ -308,27 +356,41 @@ int DrawNameBlock(ResumeDocument* doc, i16 slot, int left, int right, int y)
     int centre = header->sectionAttribute[ATTR_NAME_SECTION] == 1;
     int compact = (header->flags & HEADER_COMPACT_ADDRESS) != 0;
     char line[256];
+    // The mark's span in `line` built from a field, five spaces and another.
+    auto spaced = [&](const char* fieldA, const char* a, const char* fieldB, int joined) {
+        TextMarkSpan span = FieldSpan(doc, fieldA);
+        if (joined)
+            NoteMarkedField(&span, doc, fieldB, (int)strlen(a) + (int)sizeof FiveSpaces - 1);
+        return span;
+    };
 
     if (centre && HasSecondaryAddress(doc, slot)) {
         // Two columns: the primary address left of the middle, the secondary right of it.
         out->selectFont(FONT_NAME);
+        g_TextMark = FieldSpan(doc, s->text);
         DrawAlignedText(2, left, right, y, name);
         y += out->lineHeight();
         out->selectFont(FONT_BODY_TEXT);
         int mid = left + (right - left) / 2;
+        g_TextMark = FieldSpan(doc, s->field1);
         int bottom = DrawResumeWrappedText(2, left, left, mid, y, street);
+        g_TextMark = FieldSpan(doc, s->field2);
         int secondBottom = DrawResumeWrappedText(2, mid, mid, right, y, secondStreet);
         y = bottom > secondBottom ? bottom : secondBottom;
+        g_TextMark = FieldSpan(doc, s->field3);
         DrawAlignedText(2, left, mid, y, city);
+        g_TextMark = FieldSpan(doc, s->field4);
         DrawAlignedText(2, mid, right, y, secondCity);
         y += out->lineHeight();
         CopyInto(line, sizeof line, phone1);
         Append(line, sizeof line, FiveSpaces);
         Append(line, sizeof line, phone2);
+        g_TextMark = spaced(s->field5, phone1, s->field7, 1);
         DrawAlignedText(2, left, mid, y, line);
         CopyInto(line, sizeof line, secondPhone1);
         Append(line, sizeof line, FiveSpaces);
         Append(line, sizeof line, secondPhone2);
+        g_TextMark = spaced(s->field6, secondPhone1, s->field8, 1);
         if (compact) {
             y += out->lineHeight();
             DrawAlignedText(2, left, mid, y, line);
@@ -338,19 +400,24 @@ int DrawNameBlock(ResumeDocument* doc, i16 slot, int left, int right, int y)
     } else {
         i16 align = centre ? 2 : 0;
         out->selectFont(FONT_NAME);
+        g_TextMark = FieldSpan(doc, s->text);
         DrawAlignedText(align, left, right, y, name);
         y += out->lineHeight();
         out->selectFont(FONT_BODY_TEXT);
         if (compact) {
             CopyInto(line, sizeof line, street);
-            if (!out->compactCityOnlyWhenPresent || HasText(city)) {
+            int withCity = !out->compactCityOnlyWhenPresent || HasText(city);
+            if (withCity) {
                 Append(line, sizeof line, FiveSpaces);
                 Append(line, sizeof line, city);
             }
+            g_TextMark = spaced(s->field1, street, s->field3, withCity);
             DrawAlignedText(align, left, right, y, line);
             y += out->lineHeight();
         } else {
+            g_TextMark = FieldSpan(doc, s->field1);
             y = DrawResumeWrappedText(align, left, left, right, y, street);
+            g_TextMark = FieldSpan(doc, s->field3);
             DrawAlignedText(align, left, right, y, city);
             y += out->lineHeight();
         }
@@ -359,6 +426,7 @@ int DrawNameBlock(ResumeDocument* doc, i16 slot, int left, int right, int y)
             Append(line, sizeof line, FiveSpaces);
             Append(line, sizeof line, phone2);
         }
+        g_TextMark = spaced(s->field5, phone1, s->field7, HasText(phone2));
         DrawAlignedText(align, left, right, y, line);
     }
 

@@ -15,6 +15,17 @@ LayoutOutput* g_LayoutOutput;
 
 static char WrapBuffer[WRAP_BUFFER_SIZE];
 
+TextMarkSpan g_TextMark = {-1, -1, 0};
+
+void NoteMarkedField(TextMarkSpan* span, ResumeDocument* doc, const char* field, int at)
+{
+    if (!g_LayoutOutput || !g_LayoutOutput->placeMarkedLine || field != MarkedField(doc))
+        return;
+    span->start = at + g_MarkOffset;
+    span->end = span->start + (g_MatchLength > 0 ? g_MatchLength : 1);
+    span->head = 1;
+}
+
 void CopyField(char* dst, u32 capacity, const char* field, u32 width)
 {
     if (capacity == 0)
@@ -50,8 +61,10 @@ void DrawAlignedText(i16 align, int x, int right, int y, const char* text)
     LayoutOutput* out = g_LayoutOutput;
     if (out->placeMarkedLine) {
         out->placeMarkedLine(align, x, right, y, text);
+        g_TextMark = NoMarkSpan();
         return;
     }
+    g_TextMark = NoMarkSpan();
     if (!out->drawing)
         return;
     int length = (int)strlen(text);
@@ -65,9 +78,18 @@ void DrawAlignedText(i16 align, int x, int right, int y, const char* text)
     out->putText(outX, y, text, length);
 }
 
+// The wrapped text's red characters, as indices into the wrap buffer.
+static TextMarkSpan WrapMark;
+
 // Places buffer[start, end) as one line.
 static void PlaceLine(i16 align, int x, int right, int y, char* buffer, int start, int end)
 {
+    g_TextMark = NoMarkSpan();
+    if (WrapMark.start >= 0 && WrapMark.start < end && WrapMark.end > start) {
+        g_TextMark.start = (WrapMark.start > start ? WrapMark.start : start) - start;
+        g_TextMark.end = (WrapMark.end < end ? WrapMark.end : end) - start;
+        g_TextMark.head = WrapMark.head && WrapMark.start >= start;
+    }
     char kept = buffer[end];
     buffer[end] = 0;
     DrawAlignedText(align, x, right, y, buffer + start);
@@ -101,12 +123,23 @@ int DrawResumeWrappedText(i16 align, int wrapX, int firstX, int right, int y, co
 {
     LayoutOutput* out = g_LayoutOutput;
     char* buffer = WrapBuffer;
+    TextMarkSpan mark = g_TextMark;
+    g_TextMark = NoMarkSpan();
+    WrapMark = NoMarkSpan();
+    WrapMark.head = mark.head;
     int n = 0;
-    for (int taken = 0; text[taken] && taken < WRAP_INPUT_LIMIT; taken++) {
+    int taken = 0;
+    for (; text[taken] && taken < WRAP_INPUT_LIMIT; taken++) {
+        if (taken == mark.start)
+            WrapMark.start = n;
+        if (taken == mark.end)
+            WrapMark.end = n;
         if (text[taken] == '\r')
             buffer[n++] = ' ';
         buffer[n++] = text[taken];
     }
+    if (WrapMark.start >= 0 && WrapMark.end < 0)
+        WrapMark.end = n;
     buffer[n] = 0;
 
     int available = right - firstX;

@@ -288,8 +288,9 @@ TEST_F(SectionClipboard, PasteRulesAndWarnings)
             }
         if (c.pastedAs) {
             EXPECT_EQ(pasted, c.count) << c.name;
-            if (c.whole || c.type == SECTION_REFERENCES)
+            if (c.whole || c.type == SECTION_REFERENCES) {
                 EXPECT_STREQ(doc->header->heading[c.pastedAs], "PASTED HEADING") << c.name;
+            }
             EXPECT_FALSE(IsGreyed(CMD_UNDO));
             Command(CMD_UNDO);
         }

@@ -255,8 +255,8 @@ TEST_F(LayoutRegions, MeasureModeDrawsNoTextAndFindsTheMark)
 {
     AddTextSection(&Doc, SECTION_NAME, "Jordan Quill");
     i16 s = AddTextSection(&Doc, SECTION_WORK_HISTORY, "Plan the releases.");
-    Section(s)->text[9] |= (char)0x80;  // the 'r'
-    g_MatchLength = 3;
+    SetSearchMark(&Doc, s, 1, 9, 3);  // "rel"
+
     SetZoom(&Doc, ZOOM_25);
     g_MarkPage = 0;
     Render(RENDER_MEASURE);
@@ -297,20 +297,19 @@ TEST_F(LayoutRegions, MeasureModeDrawsNoTextAndFindsTheMark)
         }
     EXPECT_GT(redPixels, 10);
     FreePageImage(&image);
-    Section(s)->text[9] &= 0x7F;
+    ClearSearchMark();
 }
 
 TEST_F(LayoutRegions, MarkMovesWithItsBlockToTheNextPage)
 {
     AddTextSection(&Doc, SECTION_NAME, "Jordan Quill");
     i16 first = AddEntries(SECTION_WORK_HISTORY, 5, 9);
-    Section(first + 4)->text[0] |= (char)0x80;  // first letter of the fifth entry
-    g_MatchLength = 5;
+    SetSearchMark(&Doc, (i16)(first + 4), 1, 0, 5);  // the fifth entry's first letters
     Render(RENDER_MEASURE);
     EXPECT_EQ(g_MarkPage, 2);
     EXPECT_EQ(g_MarkY, PAGE_TOP);
     EXPECT_EQ(g_MarkX, INDENT_X);
-    Section(first + 4)->text[0] &= 0x7F;
+    ClearSearchMark();
 }
 
 TEST_F(LayoutRegions, LongResumeStopsAtFiftyPages)
