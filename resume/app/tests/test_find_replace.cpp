@@ -366,4 +366,54 @@ TEST_F(FindReplace, TextBytesOfEveryValueStayAsTheyAre)
     EXPECT_GT(black, 20) << "the rest of the line";
 }
 
+TEST_F(FindReplace, AMarkInALineJoinedFromSeveralFieldsIsDrawnWhereItStands)
+{
+    ResumeSection* work = doc->section[workA];
+    CopyText(work->field2, "Acme Tools", 100);    // employer
+    CopyText(work->field3, "Springfield", 100);   // city, after "Acme Tools: "
+    CopyText(work->field4, "1990", 50);           // dates, appended to the description
+    CopyText(work->field5, "1999", 50);
+    doc->header->sectionAttribute[ATTR_WORK_DATES] = 0;
+    CopyText(doc->section[0]->field5, "555-0100", 50);   // phones: "555-0100     555-0199"
+    CopyText(doc->section[0]->field7, "555-0199", 50);
+    RenderResume(doc, 0);
+    struct Case {
+        const char* text;
+        i16 slot, field;
+    } cases[] = {
+        {"Springfield", workA, 4},
+        {"1999", workA, 6},
+        {"0199", 0, 8},
+    };
+    for (const Case& c : cases) {
+        int red = 0, markX = 0, lineStart = 0;
+        i16 slot = -1, field = -1;
+        Run(CMD_FIND, [&](HWND dialog) {
+            SetDlgItemTextA(dialog, IDC_FIND_WHAT, c.text);
+            Click(dialog, IDC_FIND_NEXT);
+            slot = g_MarkSlot;
+            field = g_MarkField;
+            markX = g_MarkX + 50 - doc->header->scrollX;
+            int y = g_MarkY + 50 - doc->header->scrollY;
+            lineStart = markX;
+            HDC dc = GetDC(doc->view);
+            for (int x = 0; x < 800; x++)
+                for (int dy = 0; dy < 14; dy++) {
+                    COLORREF p = GetPixel(dc, x, y + dy);
+                    int isRed = GetRValue(p) > 0xC0 && GetGValue(p) < 0x60 && GetBValue(p) < 0x60;
+                    red += isRed;
+                    if (p == 0 && x < lineStart)
+                        lineStart = x;
+                    if (isRed && x < markX - 1)
+                        red = -1000;  // red left of the mark
+                }
+            ReleaseDC(doc->view, dc);
+        });
+        EXPECT_EQ(slot, c.slot) << c.text;
+        EXPECT_EQ(field, c.field) << c.text;
+        EXPECT_GT(red, 10) << c.text;
+        EXPECT_LT(lineStart, markX - 20) << c.text << ": the line's first field stands before the mark";
+    }
+}
+
 }  // namespace
