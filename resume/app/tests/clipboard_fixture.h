@@ -134,3 +134,28 @@ inline std::string AwaitClipboardText(const std::string& expected)
     }
     return text;
 }
+
+// What an X program reads from the clipboard as `target`, polled until it
+// has at least `size` bytes.
+inline std::string XClipboardBytes(const std::string& target, size_t size)
+{
+    std::string out, file = TmpFile("xbytes", 1);
+    for (int attempt = 0; attempt < 20 && out.size() < size; attempt++) {
+        DeleteFileA(file.c_str());
+        Shell("timeout 5 xclip -o -selection clipboard -t " + target + " > " + TmpFile("xbytes", 0) +
+              " 2>/dev/null");
+        out.clear();
+        FILE* f = fopen(file.c_str(), "rb");
+        if (f) {
+            char buffer[4096];
+            size_t n;
+            while ((n = fread(buffer, 1, sizeof buffer, f)) > 0)
+                out.append(buffer, n);
+            fclose(f);
+        }
+        if (out.size() < size)
+            Sleep(250);
+    }
+    DeleteFileA(file.c_str());
+    return out;
+}

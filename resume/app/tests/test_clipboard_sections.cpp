@@ -522,4 +522,29 @@ TEST_F(SectionClipboard, PasteBetweenTwoOpenResumes)
     EXPECT_EQ(doc->undoAvailable, 1);
 }
 
+TEST_F(SectionClipboard, XProgramsReadThePublishedLayout)
+{
+    struct Case {
+        i16 entry;
+        i16 whole, count;
+    } cases[] = {{2, 0, 1}, {0, 1, 3}};
+    for (const Case& c : cases) {
+        Select(SECTION_WORK_HISTORY, c.entry);
+        Command(CMD_COPY);
+        EXPECT_NE(XClipboardBytes("TARGETS", 1).find("VERURUDIREDED"), std::string::npos);
+        std::string x = XClipboardBytes("VERURUDIREDED", CLIP_BLOCK_SIZE);
+        ASSERT_GE(x.size(), (size_t)CLIP_BLOCK_SIZE) << "entry " << c.entry;
+        auto word = [&](size_t at) { return (i16)((unsigned char)x[at] | (unsigned char)x[at + 1] << 8); };
+        EXPECT_EQ(word(0), c.whole);
+        EXPECT_EQ(word(2), SECTION_WORK_HISTORY);
+        EXPECT_EQ(word(4), c.count);
+        i16 first = c.whole ? work[0] : work[1];
+        EXPECT_EQ(word(6), first);
+        for (int k = 0; k < c.count; k++)
+            EXPECT_EQ(x.substr(12 + k * SECTION_RECORD_SIZE, SECTION_RECORD_SIZE),
+                      std::string((const char*)doc->section[first + k], SECTION_RECORD_SIZE));
+        EXPECT_EQ(x.substr(24192, 8), std::string("MY JOBS\0", 8));
+    }
+}
+
 }  // namespace
