@@ -163,9 +163,11 @@ TEST_F(SectionClipboard, CutOfASectionOrEntryAndItsUndo)
     struct Case {
         i16 entry;
         std::vector<std::string> left;
+        int undo;  // how the undo is asked for
     } cases[] = {
-        {0, {"1:Name", "2:Target", "3:School"}},
-        {2, {"1:Name", "2:Target", "4:Work A", "4:Work C", "3:School"}},
+        {0, {"1:Name", "2:Target", "3:School"}, 0},                          // Edit > Undo
+        {2, {"1:Name", "2:Target", "4:Work A", "4:Work C", "3:School"}, 1},  // Backspace reaching the frame
+        {2, {"1:Name", "2:Target", "4:Work A", "4:Work C", "3:School"}, 2},  // Alt+Backspace
     };
     for (const Case& c : cases) {
         CloseDialogAndDocuments();
@@ -182,7 +184,12 @@ TEST_F(SectionClipboard, CutOfASectionOrEntryAndItsUndo)
         ClipSections block;
         ASSERT_TRUE(ClipBlock(&block));
         EXPECT_EQ(block.count, c.entry ? 1 : 3);
-        Command(CMD_UNDO);
+        if (c.undo == 0)
+            Command(CMD_UNDO);
+        else if (c.undo == 1)
+            SendMessageA(g_FrameWindow, WM_KEYDOWN, VK_BACK, 0);
+        else
+            SendMessageA(g_FrameWindow, WM_MENUCHAR, 8, 0);
         EXPECT_EQ(Diff(Snapshot(doc), before), "") << "entry " << c.entry;
         EXPECT_EQ(PrivateBlock(), "") << "the cut's block is used up";
         EXPECT_TRUE(IsGreyed(CMD_UNDO));
