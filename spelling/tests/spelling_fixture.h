@@ -2,13 +2,13 @@
 // the formats of SPELL.dic, spell.tab and ram.dic.
 #pragma once
 #include "spelling.h"
+#include "test_support.h"
 #include <string>
 #include <vector>
 
 std::string MakeTestFolder(const char* tag);
 void RemoveTestFolder(const std::string& folder);
 void WriteWholeFile(const std::string& path, const std::string& bytes);
-std::string ReadWholeFile(const std::string& path);
 int FileExistsAt(const std::string& path);
 int CountFilesIn(const std::string& folder);
 

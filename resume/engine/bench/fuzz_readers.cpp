@@ -13,6 +13,8 @@
 #include "screen_metrics.h"
 #include "spelling.h"
 #include "document_table.h"
+#include "test_frame.h"
+#include "test_support.h"
 #include <setjmp.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -35,20 +37,6 @@ static u32 Next()
 static u32 Below(u32 n) { return n ? Next() % n : 0; }
 
 // ---- files ----
-
-static Bytes ReadBytes(const std::string& path)
-{
-    Bytes bytes;
-    FILE* file = fopen(path.c_str(), "rb");
-    if (!file)
-        return bytes;
-    char block[65536];
-    size_t got;
-    while ((got = fread(block, 1, sizeof block, file)) > 0)
-        bytes.append(block, got);
-    fclose(file);
-    return bytes;
-}
 
 static int WriteBytes(const std::string& path, const Bytes& bytes)
 {
@@ -364,35 +352,7 @@ static LONG WINAPI LastWord(EXCEPTION_POINTERS* e)
     ExitProcess(3);
 }
 
-// ---- the frame and the view ----
-
-static LRESULT CALLBACK FuzzFrameProc(HWND w, UINT m, WPARAM wp, LPARAM lp)
-{
-    return DefFrameProcA(w, g_MdiClient, m, wp, lp);
-}
-
-static void MakeFrame()
-{
-    g_Instance = GetModuleHandleA(NULL);
-    WNDCLASSA frame = {};
-    frame.lpfnWndProc = FuzzFrameProc;
-    frame.hInstance = g_Instance;
-    frame.lpszClassName = "FUZZFRAME";
-    RegisterClassA(&frame);
-    WNDCLASSA child = {};
-    child.lpfnWndProc = MDIWNDPROC;
-    child.hInstance = g_Instance;
-    child.hbrBackground = (HBRUSH)GetStockObject(LTGRAY_BRUSH);
-    child.lpszClassName = "BRCHILD";
-    RegisterClassA(&child);
-    g_FrameWindow = CreateWindowA("FUZZFRAME", "fuzz", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, 1000, 740,
-                                  NULL, NULL, g_Instance, NULL);
-    CLIENTCREATESTRUCT create = {NULL, 7100};
-    g_MdiClient = CreateWindowA("mdiclient", NULL, WS_CHILD | WS_CLIPCHILDREN | WS_VISIBLE, 0, 0, 1000, 700,
-                                g_FrameWindow, NULL, g_Instance, &create);
-    ShowWindow(g_FrameWindow, SW_SHOW);
-    InitScreenMetrics();
-}
+// ---- windows ----
 
 static void Pump()
 {
@@ -409,22 +369,6 @@ static int CountChildren(HWND parent)
     for (HWND w = GetWindow(parent, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT))
         n++;
     return n;
-}
-
-// Busy blocks of the process heap, where the global memory blocks live.
-static long BusyHeapBlocks()
-{
-    HANDLE heap = GetProcessHeap();
-    if (!HeapLock(heap))
-        return -1;
-    PROCESS_HEAP_ENTRY entry;
-    entry.lpData = NULL;
-    long busy = 0;
-    while (HeapWalk(heap, &entry))
-        if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY)
-            busy++;
-    HeapUnlock(heap);
-    return busy;
 }
 
 static int DocumentBlocksHeld(ResumeDocument* doc)
@@ -548,16 +492,16 @@ int main(int argc, char** argv)
     // Seeds.
     std::vector<Bytes> resumes;
     for (int n = 1; n <= 10; n++)
-        resumes.push_back(ReadBytes(dist + "\\fame\\fame" + std::to_string(n) + ".brr"));
+        resumes.push_back(ReadWholeFile(dist + "\\fame\\fame" + std::to_string(n) + ".brr"));
     if (resumes[0].size() < HEADER_STORED_SIZE) {
         fprintf(stderr, "fuzz_readers: no samples in %s\\fame\n", dist.c_str());
         return 1;
     }
     for (const Bytes& bad : BadResumeFiles(resumes[0]))
         resumes.push_back(bad);
-    Bytes dictionary = ReadBytes(dist + "\\SPELL.dic");
-    Bytes index = ReadBytes(dist + "\\spell.tab");
-    Bytes common = ReadBytes(dist + "\\ram.dic");
+    Bytes dictionary = ReadWholeFile(dist + "\\SPELL.dic");
+    Bytes index = ReadWholeFile(dist + "\\spell.tab");
+    Bytes common = ReadWholeFile(dist + "\\ram.dic");
     Bytes custom = "Ohio\r\nZorbex,\r\nplain\r\nExpert.\r\n";
     if (index.size() != kSpellIndexBytes || common.empty() || dictionary.empty()) {
         fprintf(stderr, "fuzz_readers: dictionary files missing in %s\n", dist.c_str());
@@ -572,7 +516,8 @@ int main(int argc, char** argv)
     CopyText(g_ProgramFolder, customFolder.c_str(), sizeof g_ProgramFolder);
     std::vector<char> customBlock(kCustomDictionarySize);
 
-    MakeFrame();
+    EnsureTestFrame();
+    InitScreenMetrics();
     // One clean round of each reader first, so what the system keeps for
     // later calls (fonts, classes) is not counted as left behind.
     WriteBytes(s_Work + "\\in.brr", resumes[0]);

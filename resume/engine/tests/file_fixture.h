@@ -6,6 +6,7 @@
 #include "engine_fixture.h"
 #include "resume_file.h"
 #include "app_state.h"
+#include "test_support.h"
 #include <commdlg.h>
 #include <dlgs.h>
 #include <stdio.h>
@@ -14,20 +15,6 @@
 #include <vector>
 
 // ---- files ----
-
-inline std::string ReadWholeFile(const std::string& path)
-{
-    std::string bytes;
-    FILE* file = fopen(path.c_str(), "rb");
-    if (!file)
-        return bytes;
-    char block[4096];
-    size_t got;
-    while ((got = fread(block, 1, sizeof block, file)) > 0)
-        bytes.append(block, got);
-    fclose(file);
-    return bytes;
-}
 
 inline void WriteWholeFile(const std::string& path, const std::string& bytes)
 {
@@ -162,28 +149,6 @@ inline void AddFilledSections(ResumeDocument* doc, const std::vector<int>& types
         section->markToUse = (i16)(slot % 4 != 3);
         FillSectionTexts(section, slot, full);
     }
-}
-
-// ---- heap use ----
-
-// Busy blocks of the process heap (where the global memory blocks live),
-// or -1 when the heap cannot be walked.
-inline long BusyHeapBlocks()
-{
-    HANDLE heap = GetProcessHeap();
-    if (!HeapLock(heap))
-        return -1;
-    PROCESS_HEAP_ENTRY entry;
-    entry.lpData = NULL;
-    long busy = 0;
-    bool walked = false;
-    while (HeapWalk(heap, &entry)) {
-        walked = true;
-        if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY)
-            busy++;
-    }
-    HeapUnlock(heap);
-    return walked ? busy : -1;
 }
 
 // ---- the dialog driver ----
