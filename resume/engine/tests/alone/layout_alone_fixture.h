@@ -9,6 +9,7 @@
 #include "layout_state.h"
 #include "resume_document.h"
 #include "screen_metrics.h"
+#include "../../bench/sample_page_window.h"
 
 #define SAMPLE_COUNT 10
 
@@ -78,25 +79,12 @@ inline std::vector<std::string> DocumentTexts(ResumeDocument* doc)
     return texts;
 }
 
-inline LRESULT CALLBACK AlonePageWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_PAINT) {
-        PAINTSTRUCT paint;
-        BeginPaint(window, &paint);
-        EndPaint(window, &paint);
-        return 0;
-    }
-    if (message == WM_ERASEBKGND)
-        return 1;
-    return DefWindowProcA(window, message, wParam, lParam);
-}
-
 inline HWND CreateAlonePageWindow()
 {
     HINSTANCE instance = GetModuleHandleA(NULL);
     WNDCLASSA wc;
     memset(&wc, 0, sizeof wc);
-    wc.lpfnWndProc = AlonePageWindowProc;
+    wc.lpfnWndProc = SamplePageWindowProc;
     wc.hInstance = instance;
     wc.lpszClassName = "AlonePageWindow";
     RegisterClassA(&wc);
