@@ -277,6 +277,20 @@ protected:
         return true;
     }
 
+    // The three-page resume with a bottom margin the printer paginates
+    // differently from the screen, and the printer's page texts of it. Skips
+    // the test when no margin does.
+    void MakeResumeCountedDifferently(int* screen, int* printed, std::vector<std::vector<std::string>>* pages)
+    {
+        MakeThreePageResume();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        if (!FindMarginCountedDifferently(screen, printed))
+            GTEST_SKIP() << "no bottom margin paginates this resume differently on the printer";
+        *pages = PrinterPageTexts(printer);
+        ASSERT_EQ((size_t)*printed, pages->size());
+    }
+
     // What the printer is given of every page when each page is laid out on
     // its own, both passes over the whole resume, as print jobs used to do.
     std::vector<DrawnItem> LaidOutPagePerPage()
@@ -416,14 +430,11 @@ TEST_F(PrintToPdf, PrinterSetupChoicesCarryIntoPrint)
 // once, not the screen's count of them.
 TEST_F(PrintToPdf, EveryPrinterPageWhenTheScreenCountsDifferently)
 {
-    MakeThreePageResume();
+    int screen = 0, printed = 0;
+    std::vector<std::vector<std::string>> pages;
+    MakeResumeCountedDifferently(&screen, &printed, &pages);
     if (IsSkipped() || HasFatalFailure())
         return;
-    int screen = 0, printed = 0;
-    if (!FindMarginCountedDifferently(&screen, &printed))
-        GTEST_SKIP() << "no bottom margin paginates this resume differently on the printer";
-    std::vector<std::vector<std::string>> pages = PrinterPageTexts(printer);
-    ASSERT_EQ((size_t)printed, pages.size());
     WriteExpected("printer", pages, 1, printed);
 
     doc->needsSpellCheck = 0;
@@ -483,14 +494,11 @@ TEST_F(PrintToPdf, OnePaginationDrawsThePagesAsLayingOutEachPageDid)
 // the screen's count of them, and the last of them can be chosen and prints.
 TEST_F(PrintToPdf, ThePrintDialogOffersThePrinterPages)
 {
-    MakeThreePageResume();
+    int screen = 0, printed = 0;
+    std::vector<std::vector<std::string>> pages;
+    MakeResumeCountedDifferently(&screen, &printed, &pages);
     if (IsSkipped() || HasFatalFailure())
         return;
-    int screen = 0, printed = 0;
-    if (!FindMarginCountedDifferently(&screen, &printed))
-        GTEST_SKIP() << "no bottom margin paginates this resume differently on the printer";
-    std::vector<std::vector<std::string>> pages = PrinterPageTexts(printer);
-    ASSERT_EQ((size_t)printed, pages.size());
     WriteExpected("offered", pages, printed, printed);
 
     doc->needsSpellCheck = 0;
