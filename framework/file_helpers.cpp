@@ -130,3 +130,26 @@ int FinishTemporaryFile(HFILE file, int written, const char* temporary, const ch
     }
     return 1;
 }
+
+int ForcePathExtension(char* path, u32 capacity, const char* extension)
+{
+    if (capacity == 0)
+        return 0;
+    path[capacity - 1] = 0;
+    u32 length = (u32)strlen(path);
+    if (length == 0)
+        return 0;
+    char* part = (char*)PathFilePart(path);
+    u32 stem = length;
+    for (char* c = path + length - 1; c > part; c--)
+        if (*c == '.') {
+            stem = (u32)(c - path);
+            break;
+        }
+    u32 total = stem + 1 + (u32)strlen(extension);
+    if (total >= capacity)
+        return 0;
+    path[stem] = '.';
+    strcpy(path + stem + 1, extension);
+    return 1;
+}

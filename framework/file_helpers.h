@@ -25,3 +25,8 @@ HFILE CreateTemporaryFile(const char* folder, const char* prefix, char* temporar
 // written, puts it in the place of `path`; otherwise, or when that fails, the
 // temporary file is removed and `path` stays as it was.
 int FinishTemporaryFile(HFILE file, int written, const char* temporary, const char* path);
+// Makes the file name of `path` (a buffer of `capacity` bytes) end in "." and
+// `extension`: from the last dot of the file name on (a dot that begins the
+// name does not count), or appended when it has none. 0 leaves `path` as it
+// was: an empty path, or one the extension would push past `capacity`.
+int ForcePathExtension(char* path, u32 capacity, const char* extension);

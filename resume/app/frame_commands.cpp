@@ -15,6 +15,7 @@
 #include "printing.h"
 #include "clipboard_sections.h"
 #include "find_replace.h"
+#include "export_command.h"
 #include "resource_ids.h"
 #include <stdio.h>
 
@@ -269,6 +270,10 @@ int FrameCommand(HWND frame, int command)
     case CMD_SAVE: if (doc) SaveCommand(doc); break;
     case CMD_SAVE_AS: if (doc) SaveAsCommand(doc); break;
     case CMD_PRINT: if (doc) PrintCommand(doc); break;
+    case CMD_EXPORT:
+        if (doc && ExportResume(doc))
+            UpdateMenuState();
+        break;
     case CMD_PRINTER_SETUP:
         if (doc) {
             g_HelpContextId = 28;
@@ -344,7 +349,7 @@ int FrameCommand(HWND frame, int command)
         UpdateMenuState();
         break;
 
-    // Export, Find, Replace and Spelling arrive with their dialogs.
+    // Find, Replace and Spelling arrive with their dialogs.
     default: break;
     }
     return 0;

@@ -13,7 +13,7 @@ static const char SaveAsTitle[] = "Save Brivant Resume file As:";
 
 enum { HELP_MAIN = 5, HELP_OPEN = 26, HELP_SAVE_AS = 27 };
 
-static void RememberFolderOf(const char* path)
+void RememberFolderOf(const char* path)
 {
     u32 length = (u32)(PathFilePart(path) - path);
     if (length >= sizeof g_RememberedFolder)

@@ -33,6 +33,10 @@ struct LayoutOutput {
     void (*drawBar)(int left, int right, int y);                   // the Underline Bar; 0: none
     // Bookkeeping after a laid-out block; returns the y at which layout goes on.
     int (*recordBlock)(ResumeDocument* doc, int y, int limit, i16 type, i16 slot, i16 first);
+    // The bullet before a list entry, told apart from a line of text that
+    // happens to begin with the bullet character; 0: the bullet string is
+    // put as a line like any other.
+    void (*putBullet)(int x, int y);
 };
 
 extern LayoutOutput* g_LayoutOutput;   // the output the painters work on

@@ -122,7 +122,10 @@ static int PaintListEntry(ResumeDocument* doc, i16 slot, int left, int right, in
         int x = EntryX(doc, left);
         out->selectFont(FONT_BODY_TEXT);
         if (bulleted && HasText(text) && header->bullets == 1) {
-            DrawAlignedText(0, x, right, y, out->bullet);
+            if (!out->putBullet)
+                DrawAlignedText(0, x, right, y, out->bullet);
+            else if (out->drawing)
+                out->putBullet(x, y);
             x += out->logPixelsX / 4;
         }
         g_TextMark = FieldSpan(doc, section->text);

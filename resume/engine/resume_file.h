@@ -10,6 +10,8 @@
 
 // Folder of the file last chosen in a file dialog, with its trailing backslash.
 extern char g_RememberedFolder[512];
+// Sets the remembered folder to the folder of `path`.
+void RememberFolderOf(const char* path);
 
 // How the writer puts a block into the file; tests replace it to make a
 // write come up short, as on a full disk.

@@ -1,0 +1,82 @@
+// What the two export libraries share: the entry's steps, the page layout that
+// runs the resume painters over a file output, and the buffered file writes.
+// Each library compiles these sources into itself with its own format.
+#pragma once
+#include "layout.h"
+#include "layout_output.h"
+#include "text_measure.h"
+
+// Header word 0 of a letter; any other value is a resume.
+#define LETTER_KIND 2
+
+// What one library writes; the layout is the same for both.
+struct ExportFormat {
+    int (*forceExtension)(char* path);  // on the slot's path; 0: refused
+    const char* temporaryPrefix;   // of the temporary file written first
+    const char* pageSeparator;     // after every page
+    const char* closing;           // after the last page
+    const char* sectionSeparator;  // after the sections, in the output pass
+    void (*writeHeader)(ResumeDocument* doc);  // before page 0's layout; 0: none
+    // Page writers by the header's kind; 0: the kind is not exported.
+    void (*resumePage)(ResumeDocument* doc);
+    void (*letterPage)(ResumeDocument* doc);
+    // Where the output differs from the other library's.
+    i16 compactCityOnlyWhenPresent;
+    const char* bullet;
+    const char* employerJoiner;
+    void (*putText)(int x, int y, const char* text, int length);
+    void (*putBullet)(int x, int y);
+    void (*drawBar)(int left, int right, int y);
+};
+
+// Layout state of one export (one set per library; not re-entrant).
+struct ExportLayout {
+    const ExportFormat* format;
+    ResumeDocument* doc;
+    HWND view;
+    HDC dc;
+    int logPixelsX, logPixelsY;
+    int left, right, top, bottomLimit;
+    HFONT font[FONT_ELEMENTS];
+    TextWidthTable* widthTable[FONT_ELEMENTS];
+    int lineHeight[FONT_ELEMENTS];
+    i16 currentFont;
+    HFONT selectedFont;   // the font in the DC now; 0 while it has its own
+    HFONT previousFont;   // the DC's own font
+    i16 pass;             // 0 pagination, 1 output
+    i16 pageCounter;      // 1-based page being filled in pass 0
+    i16 pageStart[PAGE_START_ENTRIES];
+    i16 rowCount;
+    i16 entryCounter;
+    i16 forceBreak;
+    i16 newPageApplied[SECTION_TYPES];
+    i16 full;             // no page is left in the page-start table
+    i16 endSlot;          // first slot left out (150 when none)
+};
+
+extern ExportLayout g_Export;
+
+// ---- the entry (export_entry.cpp) ----
+// The steps of both entry points over `slot`; 1 when the file was written.
+int RunExport(void* slot, const ExportFormat* format);
+
+// ---- the page layout (export_layout.cpp) ----
+void InitExportPageMetrics();
+// The view's DC and the measuring fonts, for the pages of one export.
+void BeginExportLayout(ResumeDocument* doc, const ExportFormat* format);
+void EndExportLayout();
+// Lays the resume out (pass 0) and writes its current page (pass 1).
+void WriteResumeExportPage(ResumeDocument* doc);
+int RecordResumeExportRegion(ResumeDocument* doc, int y, int limit, i16 type, i16 slot, i16 first);
+// 1 while the output pass writes.
+i16 ExportOutputOn();
+
+// ---- the file (export_file.cpp) ----
+// How a buffer reaches the file; tests put a failing one in.
+typedef UINT (*ExportBlockWriter)(HFILE file, const void* block, UINT size);
+extern ExportBlockWriter g_ExportBlockWriter;
+void BeginExportOutput(HFILE file);
+void ExportWrite(const char* data, u32 length);
+void ExportWriteText(const char* text);
+// Writes what is buffered; 1 when every byte reached the file.
+int EndExportOutput();
