@@ -1,0 +1,96 @@
+// Resumes exported through the two libraries as the program links them: a
+// page window to measure on, documents made without the program's dialogs,
+// and the bytes of the files written.
+#pragma once
+#include <gtest/gtest.h>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include "../../resume/engine/bench/layout_sample.h"
+#include "../../resume/engine/tests/engine_fixture.h"
+#include "export_entry.h"
+
+inline std::string FileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+inline void WriteBytes(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+inline int FileThere(const std::string& path)
+{
+    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// The folder of the test executable.
+inline std::string ExeFolder()
+{
+    char path[MAX_PATH];
+    GetModuleFileNameA(NULL, path, sizeof path);
+    *strrchr(path, '\\') = 0;
+    return path;
+}
+
+enum ExportKind { EXPORT_RTF = 1, EXPORT_TEXT = 2 };
+
+inline int Export(ResumeDocument* doc, ExportKind kind, const std::string& path)
+{
+    CopyText(doc->path, path.c_str(), sizeof doc->path);
+    return kind == EXPORT_RTF ? BRIVANTEXPORT1(doc) : BRIVANTEXPORT2(doc);
+}
+
+class ExportTest : public ::testing::Test {
+protected:
+    static inline HWND View = 0;
+    static inline std::string Folder;
+    ResumeDocument* Doc = ResumeDocumentAt(4);
+
+    static void SetUpTestSuite()
+    {
+        InitScreenMetrics();
+        EnsureTestFrame();
+        View = CreateSamplePageWindow(700, 600);
+        Folder = ExeFolder() + "\\exports";
+        CreateDirectoryA(Folder.c_str(), NULL);
+    }
+    static void TearDownTestSuite()
+    {
+        DestroySamplePageWindow(View);
+        View = 0;
+    }
+    void SetUp() override { ASSERT_TRUE(MakeSampleDocument(Doc, View)); }
+    void TearDown() override { Release(); }
+    void Release()
+    {
+        if (Doc->view && Doc->view != View)
+            SendMessageA(g_MdiClient, WM_MDIDESTROY, (WPARAM)Doc->view, 0);
+        FreeSampleDocument(Doc);
+        memset(Doc, 0, sizeof *Doc);
+    }
+
+    // A new resume of `type` as File > New makes it, in a view of its own.
+    void MakeNew(i16 type)
+    {
+        Release();
+        NextUntitledName(Doc->path);
+        CopyText(Doc->title, Doc->path, sizeof Doc->title);
+        ASSERT_TRUE(NewResumeDocument(type, Doc));
+    }
+
+    std::string Path(const std::string& name) { return Folder + "\\" + name; }
+
+    // Exports the document to exports\<name> and returns the file's bytes.
+    std::string Exported(ExportKind kind, const std::string& name)
+    {
+        std::string path = Path(name);
+        DeleteFileA(path.c_str());
+        EXPECT_EQ(1, Export(Doc, kind, path));
+        return FileBytes(Doc->path);
+    }
+};
