@@ -4,5 +4,11 @@
 // nothing was written (the old file, if any, is as it was).
 #pragma once
 
-extern "C" int __stdcall BRIVANTEXPORT1(void* documentSlot);  // Richout32: RTF
-extern "C" int __stdcall BRIVANTEXPORT2(void* documentSlot);  // Plainout32: plain text
+#ifdef BRIVANT_EXPORT_LIBRARY
+#define BRIVANT_EXPORT_ENTRY extern "C"
+#else
+#define BRIVANT_EXPORT_ENTRY extern "C" __declspec(dllimport)
+#endif
+
+BRIVANT_EXPORT_ENTRY int __stdcall BRIVANTEXPORT1(void* documentSlot);  // Richout32: RTF
+BRIVANT_EXPORT_ENTRY int __stdcall BRIVANTEXPORT2(void* documentSlot);  // Plainout32: plain text

@@ -6,44 +6,6 @@
 
 namespace {
 
-void Name(ResumeDocument* doc, const char* name, const char* street, const char* city, const char* phone1,
-          const char* phone2)
-{
-    i16 s = AddTextSection(doc, SECTION_NAME, name);
-    SET_FIELD(doc->section[s]->field1, street);
-    SET_FIELD(doc->section[s]->field3, city);
-    SET_FIELD(doc->section[s]->field5, phone1);
-    SET_FIELD(doc->section[s]->field7, phone2);
-}
-
-void PlainName(ResumeDocument* doc)
-{
-    Name(doc, "Ann Lee", "12 Elm Road", "Fairhaven, OR 97403", "555-0142", "");
-}
-
-i16 Work(ResumeDocument* doc, const char* title, const char* employer, const char* city, const char* from,
-         const char* to, const char* text)
-{
-    i16 s = AddTextSection(doc, SECTION_WORK_HISTORY, text);
-    SET_FIELD(doc->section[s]->field1, title);
-    SET_FIELD(doc->section[s]->field2, employer);
-    SET_FIELD(doc->section[s]->field3, city);
-    SET_FIELD(doc->section[s]->field4, from);
-    SET_FIELD(doc->section[s]->field5, to);
-    return s;
-}
-
-void School(ResumeDocument* doc)
-{
-    i16 s = AddTextSection(doc, SECTION_EDUCATION, "Thesis on load forecasting.");
-    SET_FIELD(doc->section[s]->field1, "Oregon State College");
-    SET_FIELD(doc->section[s]->field2, "Corvallis, OR");
-    SET_FIELD(doc->section[s]->field3, "B.S.");
-    SET_FIELD(doc->section[s]->field4, "Physics");
-    SET_FIELD(doc->section[s]->field5, "1984");
-    SET_FIELD(doc->section[s]->field6, "1988");
-}
-
 void Bullets(ResumeDocument* doc)
 {
     PlainName(doc);
