@@ -3,6 +3,8 @@
 // address, the Underline Bar, RTF's special characters, Windows-1252 text,
 // New Page and a group running over a page break.
 #include "export_fixture.h"
+#include "resume_file.h"
+#include <algorithm>
 
 namespace {
 
@@ -116,5 +118,29 @@ TEST_F(ExportTest, FilesAreWrittenAsExpected)
             std::string written = Exported(kind, file);
             EXPECT_EQ(Expected(file), written) << file;
         }
+    }
+}
+
+// The Hall of Fame samples as files (the readers' check, export/tests/readers.sh,
+// opens them): one page separator per page of the export's own layout.
+TEST_F(ExportTest, TheSamplesAreExportedPageForPage)
+{
+    for (int n = 1; n <= 10; n++) {
+        SCOPED_TRACE(n);
+        Release();
+        std::string sample = ExeFolder() + "\\fame\\fame" + std::to_string(n) + ".brr";
+        CopyText(Doc->path, sample.c_str(), sizeof Doc->path);
+        ASSERT_EQ(1, LoadResumeFile(Doc, 0));
+        std::string name = "fame" + std::to_string(n);
+        std::string rtf = Exported(EXPORT_RTF, name + ".rtf");
+        int pages = Doc->header->pageCount;
+        ASSERT_GE(pages, 1);
+        size_t separators = 0;
+        for (size_t at = rtf.find("\\page"); at != std::string::npos; at = rtf.find("\\page", at + 1))
+            separators += rtf.compare(at, 9, "\\pard\\par") != 0;
+        EXPECT_EQ((size_t)pages, separators);
+        std::string text = Exported(EXPORT_TEXT, name + ".txt");
+        EXPECT_EQ(pages, std::count(text.begin(), text.end(), '\f'));
+        EXPECT_EQ(std::string::npos, text.find('\r'));
     }
 }
