@@ -275,3 +275,35 @@ TEST_F(ExportTest, PagesBeyondTheBoundAreLeftOut)
     std::string rtf = Exported(EXPORT_RTF, "bound.rtf");
     EXPECT_EQ(MAX_RESUME_PAGES, Doc->header->pageCount);
 }
+
+// Nothing of the page or the export written before carries into a layout:
+// a resume made only of education entries gets its heading every time.
+TEST_F(ExportTest, APageDoesNotDependOnThePageWrittenBefore)
+{
+    for (int i = 0; i < 3; i++)
+        School(Doc);
+    NormalizeSectionOrder(Doc);
+    for (ExportKind kind : {EXPORT_RTF, EXPORT_TEXT}) {
+        const char* name = kind == EXPORT_RTF ? "again.rtf" : "again.txt";
+        std::string first = Exported(kind, name);
+        EXPECT_NE(std::string::npos, first.find("EDUCATION"));
+        EXPECT_EQ(first, Exported(kind, name));
+    }
+}
+
+// The file does not depend on the view's zoom.
+TEST_F(ExportTest, TheZoomOfTheViewDoesNotChangeTheFile)
+{
+    BuildSampleResume(Doc);
+    Doc->header->layout = 3;
+    for (ExportKind kind : {EXPORT_RTF, EXPORT_TEXT}) {
+        const char* name = kind == EXPORT_RTF ? "zoom.rtf" : "zoom.txt";
+        std::string full = Exported(kind, name);
+        for (i16 zoom : {ZOOM_75, ZOOM_50, ZOOM_25}) {
+            SetZoom(Doc, zoom);
+            EXPECT_EQ(full, Exported(kind, name)) << zoom;
+            EXPECT_EQ(zoom, Doc->header->zoomMode);
+        }
+        SetZoom(Doc, ZOOM_FULL_PAGE);
+    }
+}
