@@ -15,25 +15,6 @@ static const char ExportTitle[] = "Export Profolio file As:";
 
 enum { FILTER_RTF = 1, FILTER_TEXT = 2 };
 
-// The library forces its extension onto the chosen name, so the file it
-// replaces may not be the one the dialog asked about: when that other file
-// exists, the same question is asked about it. 1 to go on, 0 to choose again.
-static int ConfirmExportName(const char* chosen, DWORD filter)
-{
-    char written[512];
-    CopyText(written, chosen, sizeof written);
-    if (!ForcePathExtension(written, sizeof written, filter == FILTER_TEXT ? "txt" : "rtf"))
-        return 1;  // the library refuses it
-    if (_stricmp(written, chosen) == 0)
-        return 1;
-    DWORD attributes = GetFileAttributesA(written);
-    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
-        return 1;
-    char question[600];
-    snprintf(question, sizeof question, "%s already exists.\nDo you want to replace it?", written);
-    return ShowMessage(g_FrameWindow, MB_YESNO | MB_ICONQUESTION, question) == IDYES;
-}
-
 // The Export dialog; the chosen path goes to `file`, the filter to *filter.
 static int ChooseExportName(char* file, DWORD* filter)
 {
@@ -58,7 +39,7 @@ static int ChooseExportName(char* file, DWORD* filter)
         if (!GetSaveFileNameA(&dialog))
             return 0;
         *filter = dialog.nFilterIndex == FILTER_TEXT ? FILTER_TEXT : FILTER_RTF;
-        if (ConfirmExportName(file, *filter))
+        if (ConfirmForcedName(file, *filter == FILTER_TEXT ? "txt" : "rtf"))
             return 1;
         // Choosing again: the dialog comes back in the chosen file's folder.
         const char* part = PathFilePart(file);

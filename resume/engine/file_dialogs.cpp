@@ -83,15 +83,11 @@ i16 ChooseSampleToOpen(char* pathOut)
     return RunOpenDialog(pathOut, 512, folder);
 }
 
-// The writer forces ".brr" onto the chosen name, so the file it replaces
-// may not be the one the dialog asked about: when that other file exists,
-// the same question is asked about it. 1 to go on, 0 to choose again.
-static int ConfirmWrittenName(const char* chosen)
+int ConfirmForcedName(const char* chosen, const char* extension)
 {
     char written[512];
     CopyText(written, chosen, sizeof written);
-    ForceResumeExtensionOf(written, sizeof written);
-    if (_stricmp(written, chosen) == 0)
+    if (!ForcePathExtension(written, sizeof written, extension) || _stricmp(written, chosen) == 0)
         return 1;
     DWORD attributes = GetFileAttributesA(written);
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
@@ -117,7 +113,7 @@ i16 ChooseSaveAsName(ResumeDocument* doc)
         g_HelpContextId = HELP_MAIN;
         if (!chosen)
             return 0;
-        if (ConfirmWrittenName(file))
+        if (ConfirmForcedName(file, "brr"))
             break;
         // Choosing again: the dialog comes back in the chosen file's folder.
         const char* part = PathFilePart(file);

@@ -18,23 +18,7 @@ ResumeBlockWriter g_ResumeBlockWriter = WriteResumeBlock;
 // `capacity` is left as it is (the writer then refuses it).
 void ForceResumeExtensionOf(char* path, u32 capacity)
 {
-    path[capacity - 1] = 0;
-    size_t length = strlen(path);
-    if (length == 0)
-        return;
-    char* part = (char*)PathFilePart(path);
-    char* dot = 0;
-    for (char* c = path + length - 1; c > part; c--)
-        if (*c == '.') {
-            dot = c;
-            break;
-        }
-    if (dot) {
-        if ((size_t)(dot - path) + 4 < capacity)
-            strcpy(dot + 1, "brr");
-    } else if (length + 4 < capacity) {
-        strcpy(path + length, ".brr");
-    }
+    ForcePathExtension(path, capacity, "brr");
 }
 
 void ForceResumeExtension(ResumeDocument* doc)
