@@ -118,6 +118,19 @@ TEST_F(ExportCommand, ALibraryThatWritesNothingIsReported)
     EXPECT_TRUE(GetFileAttributesA((folder + "\\taken.rtf").c_str()) & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+// The library leaves its own layout's regions in the header; the view's
+// page is laid out again, so clicks at 50% find what they found before.
+TEST_F(ExportCommand, TheViewsRegionsAreThoseOfItsOwnLayoutAfterAnExport)
+{
+    doc->header->zoomMode = ZOOM_50;
+    SetPageSizeForZoom(doc, ZOOM_50);
+    RenderResume(doc, RENDER_DRAW);
+    std::vector<i16> before(doc->header->regionY, doc->header->regionY + g_KeptRowCount);
+    Export({ExportAs(1, folder + "\\cv")});
+    EXPECT_EQ(ZOOM_50, doc->header->zoomMode);
+    EXPECT_EQ(before, std::vector<i16>(doc->header->regionY, doc->header->regionY + g_KeptRowCount));
+}
+
 TEST_F(ExportCommand, ACancelledDialogChangesNothing)
 {
     CopyText(g_RememberedFolder, "userdata", sizeof g_RememberedFolder);
