@@ -349,7 +349,7 @@ int FrameCommand(HWND frame, int command)
         UpdateMenuState();
         break;
 
-    // Find, Replace and Spelling arrive with their dialogs.
+    // Spelling arrives with its dialog.
     default: break;
     }
     return 0;
