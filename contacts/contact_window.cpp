@@ -74,7 +74,9 @@ static INT_PTR CALLBACK ContactFileNewDialogProc(HWND dialog, UINT message, WPAR
 {
     switch (message) {
     case WM_INITDIALOG:
-        CheckRadioButton(dialog, IDC_NEW_DATABASE, IDC_OPEN_EXISTING, IDC_NEW_DATABASE);
+        // The ids run downward, so the pair is checked one by one.
+        CheckDlgButton(dialog, IDC_NEW_DATABASE, BST_CHECKED);
+        CheckDlgButton(dialog, IDC_OPEN_EXISTING, BST_UNCHECKED);
         SetFocus(GetDlgItem(dialog, IDC_NEW_DATABASE));
         g_FileNewChoice = 1;
         return FALSE;

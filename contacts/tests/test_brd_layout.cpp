@@ -97,8 +97,9 @@ TEST(BrdLayout, ProgramReadsTheScriptsFile)
         std::string text = second == std::string::npos ? "" : Unescaped(line.substr(second + 1));
         ASSERT_LE(record, doc.header->count);
         for (const auto& f : ListedFields) {
-            if (name == f.name)
+            if (name == f.name) {
                 EXPECT_EQ(text, ContactFieldText(doc.record[record - 1], f.field)) << record << " " << name;
+            }
         }
         lines++;
     }

@@ -9,6 +9,7 @@
 #include <dlgs.h>
 #include <stdio.h>
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,7 @@ struct DialogAnswer {
     int fromPage = 0;      // a print dialog's page range; 0 leaves "All"
     int toPage = 0;
     bool landscape = false;  // the Print Setup dialog's orientation
+    std::function<void(HWND)> act;  // runs on the dialog before the button is pressed
 };
 
 // What one dialog showed when it came up.
@@ -173,6 +175,8 @@ inline void CALLBACK AnswerPendingDialog(HWND, UINT, UINT_PTR timer, DWORD)
     }
     if (answer.landscape && GetDlgItem(dialog, rad2))
         ClickRadioButton(dialog, rad1, rad2, rad2);
+    if (answer.act)
+        answer.act(dialog);
     PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(answer.button, BN_CLICKED),
                  (LPARAM)GetDlgItem(dialog, answer.button));
     if (messageBox && IsPrintDialog(seen.owner)) {
