@@ -1,0 +1,335 @@
+// The real Contabs32.exe: the start choice, New, pasting into the form, the
+// buttons' greying, Exit and the end of the session, one running instance.
+#include <gtest/gtest.h>
+#include "process_helpers.h"
+#include "contact_program.h"
+
+namespace {
+
+std::string ExePath()
+{
+    return DistFolder() + "\\Contabs32.exe";
+}
+
+std::string Caption(HWND window)
+{
+    char text[512] = "";
+    GetWindowTextA(window, text, sizeof text);
+    return text;
+}
+
+// A top-level dialog or message box of the process.
+HWND WaitForDialog(const ProgramRun& run, DWORD milliseconds = 20000)
+{
+    return WaitForWindowOfProcess(run, "#32770", milliseconds);
+}
+
+// Waits until `done` holds, or `milliseconds` pass.
+template <class F>
+bool WaitUntil(F done, DWORD milliseconds = 15000)
+{
+    for (DWORD waited = 0; waited < milliseconds; waited += 50) {
+        if (done())
+            return true;
+        Sleep(50);
+    }
+    return done();
+}
+
+std::string StaticTexts(HWND box)
+{
+    std::string text;
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        char cls[32] = "", part[512] = "";
+        GetClassNameA(child, cls, sizeof cls);
+        GetWindowTextA(child, part, sizeof part);
+        if (_stricmp(cls, "Static") == 0)
+            text += part;
+    }
+    return text;
+}
+
+// Another process's windows: texts go through WM_GETTEXT and WM_SETTEXT,
+// and the enabled state is read from the style.
+bool Enabled(HWND control)
+{
+    return !(GetWindowLongA(control, GWL_STYLE) & WS_DISABLED);
+}
+
+// Text put on the clipboard by another program, which then exits.
+void PutTextOnClipboard(const std::string& text)
+{
+    std::string holder = TestProgramFolder() + "\\test_clipboard_holder.exe";
+    ProgramRun put = StartProgram(holder, "put " + text, TestProgramFolder());
+    ASSERT_TRUE(put.started);
+    ASSERT_EQ(0u, WaitForExit(put, 20000));
+}
+
+struct SessionQuestion {
+    HWND main;
+    DWORD_PTR answer;
+};
+
+DWORD WINAPI AskToEndTheSession(LPVOID p)
+{
+    SessionQuestion* ask = (SessionQuestion*)p;
+    SendMessageTimeoutA(ask->main, WM_QUERYENDSESSION, 0, 0, SMTO_NORMAL, 20000, &ask->answer);
+    return 0;
+}
+
+class ContactProcesses : public ::testing::Test {
+protected:
+    ProgramRun run = {};
+    HWND main = 0;
+    void SetUp() override
+    {
+        ASSERT_EQ(FindWindowA("JobcontactClass", NULL), (HWND)0) << "another contact program is running";
+        run = StartProgram(ExePath(), "", DistFolder());
+        ASSERT_TRUE(run.started);
+        main = WaitForWindowOfProcess(run, "JobcontactClass", 30000);
+        ASSERT_NE(main, (HWND)0);
+    }
+    void TearDown() override
+    {
+        if (run.started)
+            CloseProgram(run, "JobcontactClass");
+    }
+    // Chooses New Database in the start choice and waits for the form.
+    HWND NewDatabase()
+    {
+        HWND choice = WaitForDialog(run);
+        if (!choice)
+            return 0;
+        PostMessageA(choice, WM_COMMAND, MAKEWPARAM(IDC_CHOICE_OK, BN_CLICKED), 0);
+        HWND form = 0;
+        WaitUntil([&] { return (form = FindWindowExA(main, NULL, "#32770", NULL)) != NULL; });
+        WaitUntil([&] { return Caption(main) == "Huntlog Manager - [untitled.brd] - ( 1 of  1)"; });
+        WaitForInputIdle(run.info.hProcess, 10000);
+        return form;
+    }
+};
+
+TEST_F(ContactProcesses, TheStartChoiceThenANewDatabase)
+{
+    HWND choice = WaitForDialog(run);
+    ASSERT_NE(choice, (HWND)0);
+    EXPECT_EQ(CONTACT_PROGRAM_TITLE, Caption(choice));
+    EXPECT_EQ(BST_CHECKED, SendMessageA(GetDlgItem(choice, IDC_NEW_DATABASE), BM_GETCHECK, 0, 0));
+    EXPECT_EQ(BST_UNCHECKED, SendMessageA(GetDlgItem(choice, IDC_OPEN_EXISTING), BM_GETCHECK, 0, 0));
+    // Before the form the window follows the size rule, centred.
+    RECT frame;
+    GetWindowRect(main, &frame);
+    SIZE size = ContactWindowSize(GetSystemMetrics(SM_CYFULLSCREEN));
+    EXPECT_EQ(size.cx, frame.right - frame.left);
+    EXPECT_EQ(size.cy, frame.bottom - frame.top);
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN) / 2 - size.cx / 2, frame.left);
+
+    PostMessageA(choice, WM_COMMAND, MAKEWPARAM(IDC_CHOICE_OK, BN_CLICKED), 0);
+    HWND form = 0;
+    ASSERT_TRUE(WaitUntil([&] { return (form = FindWindowExA(main, NULL, "#32770", NULL)) != NULL; }));
+    EXPECT_TRUE(WaitUntil([&] { return Caption(main) == "Huntlog Manager - [untitled.brd] - ( 1 of  1)"; }))
+        << Caption(main);
+    // The form sets the window's size.
+    RECT client;
+    GetClientRect(form, &client);
+    GetWindowRect(main, &frame);
+    EXPECT_EQ(client.right + 8, frame.right - frame.left);
+}
+
+// Cancel in the start choice leaves the empty window; New still works.
+TEST_F(ContactProcesses, CancelInTheStartChoiceLeavesTheEmptyWindow)
+{
+    HWND choice = WaitForDialog(run);
+    ASSERT_NE(choice, (HWND)0);
+    PostMessageA(choice, WM_COMMAND, MAKEWPARAM(IDC_CHOICE_CANCEL, BN_CLICKED), 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(choice); }));
+    EXPECT_EQ(FindWindowExA(main, NULL, "#32770", NULL), (HWND)0);
+    EXPECT_EQ(CONTACT_PROGRAM_TITLE, Caption(main));
+    PostMessageA(main, WM_COMMAND, CMD_NEW, 0);
+    EXPECT_TRUE(WaitUntil([&] { return Caption(main) == "Huntlog Manager - [untitled.brd] - ( 1 of  1)"; }));
+}
+
+TEST_F(ContactProcesses, SeventyPastedCharactersAreStoredAsFortyNine)
+{
+    HWND form = NewDatabase();
+    ASSERT_NE(form, (HWND)0);
+    std::string seventy;
+    for (int i = 0; i < 70; i++)
+        seventy += (char)('A' + i % 26);
+    PutTextOnClipboard(seventy);
+    HWND company = GetDlgItem(form, IDC_COMPANY);
+    SendMessageA(company, WM_PASTE, 0, 0);
+    char text[128] = "";
+    SendMessageA(company, WM_GETTEXT, sizeof text, (LPARAM)text);
+    EXPECT_EQ(seventy.substr(0, 49), text);
+
+    // New adds record 2 of 2: Next greys, Previous does not; Previous back.
+    HWND next = GetDlgItem(form, IDC_FORM_NEXT), previous = GetDlgItem(form, IDC_FORM_PREVIOUS);
+    EXPECT_FALSE(Enabled(next));
+    EXPECT_FALSE(Enabled(previous));
+    PostMessageA(main, WM_COMMAND, CMD_CONTACT_NEW, 0);
+    ASSERT_TRUE(WaitUntil([&] { return Caption(main) == "Huntlog Manager - [untitled.brd] - ( 2 of  2)"; }));
+    EXPECT_TRUE(WaitUntil([&] { return !Enabled(next) && Enabled(previous); }));
+    PostMessageA(main, WM_COMMAND, CMD_CONTACT_PREVIOUS, 0);
+    ASSERT_TRUE(WaitUntil([&] { return Caption(main) == "Huntlog Manager - [untitled.brd] - ( 1 of  2)"; }));
+    EXPECT_TRUE(WaitUntil([&] { return Enabled(next) && !Enabled(previous); }));
+    SendMessageA(company, WM_GETTEXT, sizeof text, (LPARAM)text);
+    EXPECT_EQ(seventy.substr(0, 49), text) << "record 1 kept what was pasted";
+
+    // Save As writes it: 49 characters in the record.
+    std::string path = MakeScratchFolder("contact-paste") + "\\pasted.brd";
+    PostMessageA(main, WM_COMMAND, CMD_SAVE, 0);
+    HWND saveAs = 0;
+    ASSERT_TRUE(WaitUntil([&] {
+        saveAs = WaitForDialog(run, 100);
+        return saveAs && Caption(saveAs) == "Save Job Contact file As:";
+    }));
+    HWND name = GetDlgItem(saveAs, 0x47C);  // the name box
+    if (!name)
+        name = GetDlgItem(saveAs, 0x480);
+    SendMessageA(name, WM_SETTEXT, 0, (LPARAM)path.c_str());
+    PostMessageA(saveAs, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    ASSERT_TRUE(WaitUntil([&] { return Caption(main) == "Huntlog Manager - [pasted.brd] - ( 1 of  2)"; }))
+        << Caption(main);
+    FILE* file = fopen(path.c_str(), "rb");
+    ASSERT_TRUE(file != NULL);
+    char bytes[8 + 2 * CONTACT_RECORD_SIZE];
+    EXPECT_EQ(sizeof bytes, fread(bytes, 1, sizeof bytes, file));
+    fclose(file);
+    EXPECT_EQ(seventy.substr(0, 49), std::string(bytes + 8 + offsetof(JobContactRecord, company)));
+}
+
+// Exit and the end of the session ask about the unsaved edits; Cancel keeps
+// the program; No lets it end with code 0.
+TEST_F(ContactProcesses, CancelKeepsTheProgramAtExitAndAtTheEndOfTheSession)
+{
+    HWND form = NewDatabase();
+    ASSERT_NE(form, (HWND)0);
+    SendMessageA(GetDlgItem(form, IDC_COMPANY), WM_SETTEXT, 0, (LPARAM) "Quenby Hosiery");
+    const std::string question = "untitled.brd has changed. Save before closing?";
+
+    PostMessageA(main, WM_CLOSE, 0, 0);
+    HWND box = 0;
+    ASSERT_TRUE(WaitUntil([&] { return (box = WaitForDialog(run, 100)) && StaticTexts(box) == question; }));
+    PostMessageA(box, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }));
+    Sleep(300);
+    EXPECT_EQ((DWORD)WAIT_TIMEOUT, WaitForSingleObject(run.info.hProcess, 0));
+    EXPECT_TRUE(IsWindow(form));
+
+    // The session's end is asked from another thread, since the answer waits
+    // for the question.
+    SessionQuestion ask = {main, 99};
+    HANDLE asker = CreateThread(NULL, 0, AskToEndTheSession, &ask, 0, NULL);
+    ASSERT_TRUE(WaitUntil([&] { return (box = WaitForDialog(run, 100)) && StaticTexts(box) == question; }));
+    PostMessageA(box, WM_COMMAND, IDCANCEL, 0);
+    WaitForSingleObject(asker, 20000);
+    CloseHandle(asker);
+    EXPECT_EQ(FALSE, (BOOL)ask.answer);
+    EXPECT_EQ((DWORD)WAIT_TIMEOUT, WaitForSingleObject(run.info.hProcess, 300));
+    EXPECT_TRUE(IsWindow(form));
+
+    PostMessageA(main, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(WaitUntil([&] { return (box = WaitForDialog(run, 100)) && StaticTexts(box) == question; }));
+    PostMessageA(box, WM_COMMAND, IDNO, 0);
+    EXPECT_EQ(0u, WaitForExit(run, 20000));
+    run.started = 0;
+}
+
+TEST_F(ContactProcesses, ASecondStartBringsTheFirstForwardAndExitsWithOne)
+{
+    ProgramRun second = StartProgram(ExePath(), "C:\\second.brd", DistFolder());
+    ASSERT_TRUE(second.started);
+    EXPECT_EQ(1u, WaitForExit(second, 30000));
+    EXPECT_EQ((DWORD)WAIT_TIMEOUT, WaitForSingleObject(run.info.hProcess, 0));
+}
+
+}  // namespace
+
+// The Windows version is decided per program name (Wine's AppDefaults), so
+// a copy of this test under another name runs the real ContactsMain in its
+// process and reports what it saw through its exit code.
+static std::string g_SeenGoItem;
+static HHOOK g_WatchHook;
+
+static BOOL CALLBACK CancelDialogsOfThisThread(HWND window, LPARAM found)
+{
+    char className[32] = "";
+    GetClassNameA(window, className, sizeof className);
+    if (strcmp(className, "#32770") == 0) {
+        PostMessageA(window, WM_COMMAND, IDCANCEL, 0);
+        *(int*)found = 1;
+    }
+    return TRUE;
+}
+
+static LRESULT CALLBACK WatchStartup(int code, WPARAM wParam, LPARAM lParam)
+{
+    MSG* msg = (MSG*)lParam;
+    if (code == HC_ACTION && wParam == PM_REMOVE && msg->hwnd == NULL && msg->message == WM_APP) {
+        int dialogs = 0;
+        EnumThreadWindows(GetCurrentThreadId(), CancelDialogsOfThisThread, (LPARAM)&dialogs);
+        if (dialogs || !g_FrameWindow || msg->wParam < 3) {
+            PostThreadMessageA(GetCurrentThreadId(), WM_APP, dialogs ? 0 : msg->wParam + 1, 0);
+        } else {
+            char text[64] = "";
+            GetMenuStringA(g_ContactMenu, CMD_GO_WORDPAD, text, sizeof text, MF_BYCOMMAND);
+            g_SeenGoItem = text;
+            PostMessageA(g_FrameWindow, WM_CLOSE, 0, 0);
+        }
+    }
+    return CallNextHookEx(g_WatchHook, code, wParam, lParam);
+}
+
+TEST(ContactVersionInside, StartUpAndReport)
+{
+    if (!getenv("BRIVANT_CONTACT_VERSION_CHILD"))
+        GTEST_SKIP() << "run by ContactVersion.BothPlatformsStart";
+    g_WatchHook = SetWindowsHookExA(WH_GETMESSAGE, WatchStartup, NULL, GetCurrentThreadId());
+    PostThreadMessageA(GetCurrentThreadId(), WM_APP, 0, 0);
+    int code = ContactsMain(GetModuleHandleA(NULL), NULL, "", SW_SHOW);
+    UnhookWindowsHookEx(g_WatchHook);
+    ASSERT_EQ(code, 0);
+    int report = g_WindowsNT ? 10 : 20;
+    if (g_SeenGoItem == "&Write")
+        report += 1;
+    else if (g_SeenGoItem == "&WordPad")
+        report += 2;
+    if (strstr(g_HelpFilePath, "hhg95.hlp") && strstr(g_ExpertFilePath, "ehg95.hlp"))
+        report += 4;
+    else if (strstr(g_HelpFilePath, "hhg.hlp") && strstr(g_ExpertFilePath, "ehg.hlp"))
+        report += 8;
+    exit(report);
+}
+
+// On NT the Go menu's third item reads "&Write" and the help files drop
+// their "95"; on Windows 95 the item stays "&WordPad".
+TEST(ContactVersion, BothPlatformsStart)
+{
+    struct Case {
+        const char* exeName;
+        const char* version;
+        DWORD report;
+    } cases[] = {{"huntlog_nt.exe", NULL, 19}, {"huntlog_95.exe", "win95", 26}};
+    char self[MAX_PATH];
+    GetModuleFileNameA(NULL, self, MAX_PATH);
+    SetEnvironmentVariableA("BRIVANT_CONTACT_VERSION_CHILD", "1");
+    for (const Case& c : cases) {
+        std::string key = std::string("Software\\Wine\\AppDefaults\\") + c.exeName;
+        if (c.version) {
+            HKEY handle;
+            ASSERT_EQ(RegCreateKeyA(HKEY_CURRENT_USER, key.c_str(), &handle), ERROR_SUCCESS);
+            RegSetValueExA(handle, "Version", 0, REG_SZ, (const BYTE*)c.version, strlen(c.version) + 1);
+            RegCloseKey(handle);
+        }
+        std::string folder = MakeScratchFolder("contact-version");
+        std::string exe = folder + "\\" + c.exeName;
+        CopyFileA(self, exe.c_str(), FALSE);
+        ProgramRun run = StartProgram(exe, "--gtest_filter=ContactVersionInside.*", folder);
+        ASSERT_TRUE(run.started);
+        EXPECT_EQ(c.report, WaitForExit(run, 60000)) << c.exeName;
+        if (c.version)
+            RegDeleteKeyA(HKEY_CURRENT_USER, key.c_str());
+    }
+    SetEnvironmentVariableA("BRIVANT_CONTACT_VERSION_CHILD", NULL);
+}
