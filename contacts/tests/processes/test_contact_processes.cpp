@@ -2,7 +2,7 @@
 // buttons' greying, Exit and the end of the session, one running instance.
 #include <gtest/gtest.h>
 #include "process_helpers.h"
-#include "contact_program.h"
+#include "contact_fixture.h"
 
 namespace {
 
@@ -332,4 +332,48 @@ TEST(ContactVersion, BothPlatformsStart)
             RegDeleteKeyA(HKEY_CURRENT_USER, key.c_str());
     }
     SetEnvironmentVariableA("BRIVANT_CONTACT_VERSION_CHILD", NULL);
+}
+
+// The Go menu from this process's own contact window: the suite's programs
+// start by their full, quoted path in the program folder, once; a program
+// that cannot be started is named in the message.
+
+TEST(ContactGoMenu, StartsTheSuitesProgramsByFullPathOnce)
+{
+    ASSERT_EQ(FindWindowA("BRFRAME", NULL), (HWND)0) << "a letter program is running";
+    EnsureContactProgram();
+    std::string folder = TestProgramFolder() + "\\go folder";
+    CreateDirectoryA(folder.c_str(), NULL);
+    std::string stub = TestProgramFolder() + "\\stubs\\test_program_stub.exe";
+    ASSERT_TRUE(CopyFileA(stub.c_str(), (folder + "\\Lettrix32.exe").c_str(), FALSE));
+    DeleteFileA((folder + "\\Lettrix32.started").c_str());
+    DeleteFileA((folder + "\\Cvkit32.exe").c_str());
+    char saved[sizeof g_ProgramFolder];
+    CopyText(saved, g_ProgramFolder, sizeof saved);
+    CopyText(g_ProgramFolder, folder.c_str(), sizeof g_ProgramFolder);
+
+    ContactCommand(g_FrameWindow, CMD_GO_LETTERS);
+    EXPECT_TRUE(WaitUntil([] { return FindWindowA("BRFRAME", NULL) != NULL; }));
+    ContactCommand(g_FrameWindow, CMD_GO_LETTERS);
+    Sleep(1000);
+    std::string notes = ReadWholeFile(folder + "\\Lettrix32.started");
+    EXPECT_EQ(0u, notes.find("started"));
+    EXPECT_EQ(std::string::npos, notes.find("started", 1)) << "a running program is not started again";
+
+    // No Cvkit32 in the folder: the message names the program (when no
+    // resume program of the display is there to be brought forward).
+    if (!FindWindowA("RBFRAME", NULL)) {
+        AnswerDialogs({{IDOK}});
+        ContactCommand(g_FrameWindow, CMD_GO_RESUME);
+        StopAnsweringDialogs();
+        ASSERT_EQ(1u, g_DialogDriver.seen.size());
+        EXPECT_EQ("Error Finding Brivant Resume Application", g_DialogDriver.seen[0].text);
+        EXPECT_EQ(CONTACT_PROGRAM_TITLE, g_DialogDriver.seen[0].caption);
+    }
+
+    CopyText(g_ProgramFolder, saved, sizeof g_ProgramFolder);
+    HWND letters = FindWindowA("BRFRAME", NULL);
+    if (letters)
+        PostMessageA(letters, WM_CLOSE, 0, 0);
+    WaitUntil([] { return FindWindowA("BRFRAME", NULL) == NULL; }, 5000);
 }
