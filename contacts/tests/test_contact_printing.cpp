@@ -4,7 +4,7 @@
 // test leaves in testbin\printed-contacts.
 #include "contact_fixture.h"
 #include "print_job.h"
-#include <winspool.h>
+#include "test_printer.h"
 
 namespace {
 
@@ -20,45 +20,17 @@ BOOL WINAPI RecordTextOut(HDC dc, int x, int y, LPCSTR text, int length)
     return TextOutA(dc, x, y, text, length);
 }
 
-std::string QueueName()
-{
-    const char* queue = getenv("BRIVANT_PRINT_QUEUE");
-    return queue ? queue : "";
-}
-
-// Settings naming the test queue, as a print dialog would have left them.
-HGLOBAL SettingsForQueue(const std::string& printer)
-{
-    HANDLE handle;
-    if (!OpenPrinterA((char*)printer.c_str(), &handle, NULL))
-        return 0;
-    LONG size = DocumentPropertiesA(NULL, handle, (char*)printer.c_str(), NULL, NULL, 0);
-    HGLOBAL settings = size > 0 ? GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size) : 0;
-    if (settings) {
-        DEVMODEA* mode = (DEVMODEA*)GlobalLock(settings);
-        LONG got = DocumentPropertiesA(NULL, handle, (char*)printer.c_str(), mode, NULL, DM_OUT_BUFFER);
-        GlobalUnlock(settings);
-        if (got != IDOK) {
-            GlobalFree(settings);
-            settings = 0;
-        }
-    }
-    ClosePrinter(handle);
-    return settings;
-}
-
 class PrintContactsToPdf : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const char* wanted = getenv("BRIVANT_PRINT_TESTS");
-        if (!wanted || strcmp(wanted, "1") != 0 || QueueName().empty())
+        if (!PrinterTestsWanted() || !getenv("BRIVANT_PRINT_QUEUE"))
             GTEST_SKIP() << "real print jobs run from print_check.sh";
         OpenNumberedInForm(3);
         for (int i = 0; i < 3; i++)
             FillContact(g_ContactDocument.record[i], TestContacts[i]);
         ShowContactRecord(g_FormWindow, 1);
-        g_PrinterDevMode = SettingsForQueue(QueueName());
+        g_PrinterDevMode = SettingsForPrinter(TestPrinterName());
         ASSERT_TRUE(g_PrinterDevMode != 0);
         g_TextCalls.clear();
         g_ContactTextOut = RecordTextOut;

@@ -4,7 +4,7 @@
 // the test leaves in testbin\printed.
 #include "format_fixture.h"
 #include "printing.h"
-#include "../../engine/tests/test_printer.h"
+#include "test_printer.h"
 #include <stdio.h>
 
 namespace {
