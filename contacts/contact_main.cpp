@@ -152,6 +152,9 @@ int ContactsMain(HINSTANCE instance, HINSTANCE, const char* commandLine, int sho
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }
+    // The end of the session ends the loop without Exit or the window's
+    // destruction; shut-down still runs, once.
+    ShutdownContactProgram();
     ActivateLauncher();
     return (int)msg.wParam;
 }

@@ -236,6 +236,47 @@ TEST_F(ContactProcesses, CancelKeepsTheProgramAtExitAndAtTheEndOfTheSession)
     run.started = 0;
 }
 
+TEST(ContactCommandLine, AReadableFileOpensAtOnceOthersLeadToTheStartChoice)
+{
+    std::string folder = MakeScratchFolder("contact-command-line");
+    std::string good = folder + "\\Marlow.brd";
+    JobContactHeader header = {3, 0, 2, 0};
+    std::string bytes((const char*)&header, sizeof header);
+    std::string record(CONTACT_RECORD_SIZE, '\0');
+    record[0] = 1;
+    bytes += record + record;
+    FILE* file = fopen(good.c_str(), "wb");
+    ASSERT_TRUE(file != NULL);
+    fwrite(bytes.data(), 1, bytes.size(), file);
+    fclose(file);
+    struct Case {
+        std::string argument;
+        const char* caption;  // the main window's once started; 0: the start choice comes up
+    } cases[] = {
+        {good, "Huntlog Manager - [Marlow.brd] - ( 1 of  2)"},
+        {"", 0},
+        {"\"" + good + "\"", 0},  // the line is the path: quotes are not taken off
+        {folder + "\\missing.brd", 0},
+        {std::string(300, 'x'), 0},
+    };
+    for (const Case& c : cases) {
+        ProgramRun run = StartProgram(ExePath(), c.argument, DistFolder());
+        ASSERT_TRUE(run.started);
+        HWND main = WaitForWindowOfProcess(run, "JobcontactClass", 30000);
+        ASSERT_NE(main, (HWND)0);
+        if (c.caption) {
+            EXPECT_TRUE(WaitUntil([&] { return Caption(main) == c.caption; })) << Caption(main);
+            EXPECT_EQ(WaitForDialog(run, 500), (HWND)0) << "no start choice";
+        } else {
+            HWND choice = WaitForDialog(run);
+            EXPECT_NE(choice, (HWND)0) << c.argument;
+            EXPECT_EQ(CONTACT_PROGRAM_TITLE, Caption(choice)) << c.argument;
+            EXPECT_EQ(std::string(CONTACT_PROGRAM_TITLE), Caption(main));
+        }
+        EXPECT_EQ(0u, CloseProgram(run, "JobcontactClass")) << c.argument;
+    }
+}
+
 TEST_F(ContactProcesses, ASecondStartBringsTheFirstForwardAndExitsWithOne)
 {
     ProgramRun second = StartProgram(ExePath(), "C:\\second.brd", DistFolder());
