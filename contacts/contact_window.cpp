@@ -65,7 +65,6 @@ void UpdateContactMenuState()
     EnableItem(CMD_CUT, field && start != end);
     EnableItem(CMD_COPY, field && start != end);
     EnableItem(CMD_PASTE, open && ClipboardHasText());
-    DrawMenuBar(g_FrameWindow);
 }
 
 static i16 g_FileNewChoice;
