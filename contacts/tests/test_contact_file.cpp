@@ -189,6 +189,7 @@ TEST_F(ContactFile, BadFilesLeaveNoDocumentNoBlockAndNoOpenFile)
     for (const Case& c : cases) {
         WriteWholeFile(Path("bad.brd"), c.bytes);
         long busy = BusyHeapBlocks();
+        ASSERT_NE(-1, busy) << "the heap cannot be walked";
         EXPECT_EQ(0, Read(Path("bad.brd"))) << c.name;
         EXPECT_EQ(busy, BusyHeapBlocks()) << c.name;
         EXPECT_FALSE(ContactDocumentOpen(&doc)) << c.name;

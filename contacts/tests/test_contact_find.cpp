@@ -156,6 +156,18 @@ TEST_F(ContactFind, TheDialogShowsEachMatchInTheForm)
     EXPECT_EQ("corvale", textAtStart);
     ASSERT_EQ(1u, seen.size());
     EXPECT_EQ(2, seen[0].record);
+
+    // The search text keeps at most 49 characters.
+    std::string sixty(60, 'q');
+    AnswerDialogs({{IDC_FIND_DONE, "", 0, 0, false, [&](HWND dialog) {
+                        SetDlgItemTextA(dialog, IDC_FIND_TEXT, sixty.c_str());
+                        SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_FIND_NEXT, BN_CLICKED), 0);
+                    }},
+                   {IDOK}});
+    ContactCommand(g_FrameWindow, CMD_FIND);
+    EXPECT_EQ(sixty.substr(0, 49), g_ContactSearch.text);
+    ASSERT_EQ(2u, g_DialogDriver.seen.size());
+    EXPECT_EQ("End of document reached", g_DialogDriver.seen[1].text);
 }
 
 }  // namespace
