@@ -1,7 +1,7 @@
 // Printing contacts on a real PDF printer queue. print_check.sh sets the
 // queue up, runs each PrintContactsToPdf test alone with
 // BRIVANT_PRINT_TESTS=1 and checks the PDF against the ".expected" file the
-// test leaves in testbin\printed-contacts.
+// test leaves in testbin\printed.
 #include "contact_fixture.h"
 #include "print_job.h"
 #include "test_printer.h"
@@ -34,7 +34,7 @@ protected:
         ASSERT_TRUE(g_PrinterDevMode != 0);
         g_TextCalls.clear();
         g_ContactTextOut = RecordTextOut;
-        CreateDirectoryA("printed-contacts", NULL);
+        CreateDirectoryA("printed", NULL);
     }
     void TearDown() override
     {
@@ -61,6 +61,7 @@ protected:
         std::vector<std::vector<TextCall>> pages = Pages();
         std::string text = "pages " + std::to_string(pages.size()) + "\n";
         text += landscape ? "size 792 x 612\n" : "size 612 x 792\n";
+        text += "layout\n";  // labels and values are read in rows
         for (size_t p = 0; p < pages.size(); p++) {
             text += "page " + std::to_string(p + 1) + "\n";
             for (const TextCall& call : pages[p]) {
@@ -74,7 +75,7 @@ protected:
                     text += "text " + words + "\n";
             }
         }
-        WriteWholeFile(std::string("printed-contacts\\") + name + ".expected", text);
+        WriteWholeFile(std::string("printed\\contacts-") + name + ".expected", text);
     }
     bool Printed(const std::string& text)
     {

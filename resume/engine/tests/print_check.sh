@@ -61,6 +61,9 @@ check_pdf() {
   local name=$1 pdf="$printed/$1.pdf" expected="$printed/$1.expected"
   local want_pages want_size pages size page=0 sheet=0 line remaining="" text
   want_pages=$(sed -n 's/^pages //p' "$expected")
+  # "layout": the texts are read in rows as laid out, not column by column.
+  local layout=""
+  grep -qx layout "$expected" && layout=-layout
   want_size=$(sed -n 's/^size //p' "$expected")
   pages=$(pdfinfo "$pdf" | sed -n 's/^Pages:[[:space:]]*//p')
   size=$(pdfinfo "$pdf" | sed -n 's/^Page size:[[:space:]]*\([0-9.]* x [0-9.]*\) pts.*/\1/p')
@@ -75,7 +78,10 @@ check_pdf() {
       "page "*)
         sheet=$((sheet + 1))
         page=${line#page }
-        remaining=$(pdftotext -f "$sheet" -l "$sheet" "$pdf" - | tr -s ' \n' '  ')
+        # The hyphen and semicolon glyphs read back as a soft hyphen and a
+        # Greek question mark.
+        remaining=$(pdftotext $layout -f "$sheet" -l "$sheet" "$pdf" - | sed "s/\xc2\xad/-/g; s/\xcd\xbe/;/g" |
+          tr -s ' \n' '  ')
         ;;
       "text "*)
         text=${line#text }
