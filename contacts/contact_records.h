@@ -54,13 +54,7 @@ static_assert(offsetof(JobContactRecord, fax) == 1502, "fax");
 static_assert(offsetof(JobContactRecord, contactSource) == 1552, "contact source");
 static_assert(offsetof(JobContactRecord, reserved) == 1602, "reserved field");
 
-// The nine fields a person sees, as stored: field, width and what the form
-// stores at most (the width less one, but 49 for Position).
-struct ContactFieldInfo {
-    u32 offset;
-    u32 width;
-    u32 stored;
-};
+// The nine fields a person sees; the reserved field is never shown.
 #define CONTACT_VISIBLE_FIELDS 9
 
 struct ContactDocument {

@@ -43,7 +43,7 @@ inline void FillContact(JobContactRecord* record, const TestContact& c)
         CopyText(ContactFieldText(record, f), TestContactField(c, f), ContactFields[f].stored);
 }
 
-// A record whose fields name its number, "Firm 7" and so on.
+// A record whose fields name its number and field: "R7 F0" and so on.
 inline void FillNumbered(JobContactRecord* record, int n)
 {
     for (int f = 0; f < CONTACT_VISIBLE_FIELDS; f++)
