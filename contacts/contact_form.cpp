@@ -31,6 +31,7 @@ void CreateContactForm(ContactDocument* doc)
     g_FormWindow = CreateDialogParamA(g_Instance, "FORM", g_FrameWindow, ContactFormDialogProc, 0);
 }
 
+// Without a form the title names no document, also while Open's dialog is up.
 void DestroyContactForm()
 {
     HWND form = g_FormWindow;
@@ -39,6 +40,7 @@ void DestroyContactForm()
     g_RememberedField = -1;
     if (form)
         DestroyWindow(form);
+    SetWindowTextA(g_FrameWindow, CONTACT_PROGRAM_TITLE);
 }
 
 void ShowContactRecord(HWND form, i16 n)

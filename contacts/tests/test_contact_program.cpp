@@ -216,6 +216,14 @@ TEST_F(ContactProgram, SaveAsNamesTheFileAndOpenLowerCasesItsPath)
     EXPECT_EQ(lower, g_ContactDocument.path);
     EXPECT_STREQ("smith.brd", g_ContactDocument.title);
     EXPECT_EQ(lower.substr(0, lower.size() - strlen("smith.brd")), g_ContactFolder);
+
+    // Open cancelled after the document closed: no document, no name in the title.
+    AnswerDialogs({{IDCANCEL}});
+    ContactCommand(g_FrameWindow, CMD_OPEN);
+    // The dialog starts in the remembered folder.
+    EXPECT_EQ(0, _stricmp(g_ContactFolder, (g_DialogDriver.seen.at(0).folder + "\\").c_str()));
+    EXPECT_TRUE(g_FormWindow == NULL);
+    EXPECT_EQ(CONTACT_PROGRAM_TITLE, WindowCaption(g_FrameWindow));
 }
 
 TEST_F(ContactProgram, ASaveThatFailsShowsErrorSavingFileAndKeepsTheOldFile)
