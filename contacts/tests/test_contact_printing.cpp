@@ -5,6 +5,7 @@
 #include "contact_fixture.h"
 #include "print_job.h"
 #include "test_printer.h"
+#include "text_measure.h"
 
 namespace {
 
@@ -77,6 +78,26 @@ protected:
         }
         WriteWholeFile(std::string("printed\\contacts-") + name + ".expected", text);
     }
+    // A contact starts on a new page when fewer than ten lines are left.
+    void ExpectTenLinesLeftAtEveryHeading()
+    {
+        for (size_t i = 0; i < g_TextCalls.size(); i++) {
+            if (g_TextCalls[i].text.rfind("Huntlog Contact ", 0) != 0)
+                continue;
+            int y = g_TextCalls[i].y;
+            EXPECT_LE(y + 10 * 62, 3000) << g_TextCalls[i].text;
+            if (i > 0 && y == 300 && g_TextCalls[i - 1].y > 300)  // moved to a new page
+                EXPECT_GT(g_TextCalls[i - 1].y + 2 * 62 + 10 * 62, 3000) << g_TextCalls[i].text;
+        }
+    }
+    // The index of the first call that drew `text`, -1 when none did.
+    int CallOf(const std::string& text)
+    {
+        for (size_t i = 0; i < g_TextCalls.size(); i++)
+            if (g_TextCalls[i].text == text)
+                return (int)i;
+        return -1;
+    }
     bool Printed(const std::string& text)
     {
         for (const TextCall& call : g_TextCalls)
@@ -89,6 +110,10 @@ protected:
 // Job "three": every contact; the 300 dpi geometry on the recorded calls.
 TEST_F(PrintContactsToPdf, ThreeContactsOnLetterPaper)
 {
+    const char* sentence =
+        "Interview set for the ninth at ten o'clock with the whole finishing crew in the long room upstairs, "
+        "then a walk through the dye sheds and the drying lofts by the river gate afterwards";
+    CopyText(g_ContactDocument.record[2]->log, sentence, 1000);
     AnswerDialogs({{IDOK}});
     ContactCommand(g_FrameWindow, CMD_PRINT);
     ASSERT_EQ(1u, g_DialogDriver.seen.size());
@@ -113,12 +138,47 @@ TEST_F(PrintContactsToPdf, ThreeContactsOnLetterPaper)
             EXPECT_EQ(g_TextCalls[i].y + 62, g_TextCalls[i + 1].y);
         }
     EXPECT_TRUE(Printed("Huntlog Contact  3 of  3"));
+    ExpectTenLinesLeftAtEveryHeading();
+
+    // The sentence wraps at the last space that fits in 6.5 inches; the word
+    // after its last space stays on the last line although it passes the
+    // right edge (still on the paper).
+    HDC ic = CreateICA("WINSPOOL", TestPrinterName().c_str(), NULL, NULL);
+    ASSERT_TRUE(ic != NULL);
+    SetMapperFlags(ic, 1);
+    HFONT value = CreateFontA(-50, 0, 0, 0, 0, 0, 0, 0, ANSI_CHARSET, OUT_CHARACTER_PRECIS, CLIP_DEFAULT_PRECIS,
+                              DEFAULT_QUALITY, DEFAULT_PITCH, "Arial");
+    HGDIOBJ kept = SelectObject(ic, value);
+    auto width = [&](const std::string& text) { return TextWidth(ic, text.c_str(), (int)text.size()); };
+    std::vector<std::string> lines;
+    for (size_t i = 0; i < g_TextCalls.size(); i++)
+        if (g_TextCalls[i].text.rfind("Interview set", 0) == 0)
+            for (size_t j = i; j < g_TextCalls.size() && g_TextCalls[j].x == 300; j++)
+                lines.push_back(g_TextCalls[j].text);
+    ASSERT_GE(lines.size(), 2u);
+    std::string joined;
+    for (size_t l = 0; l < lines.size(); l++) {
+        joined += (l ? " " : "") + lines[l];
+        if (l + 1 < lines.size()) {
+            EXPECT_LE(width(lines[l]), 1950) << lines[l];
+            std::string next = lines[l + 1].substr(0, lines[l + 1].find(' '));
+            EXPECT_GT(width(lines[l] + " " + next), 1950) << lines[l];
+        }
+    }
+    EXPECT_EQ(sentence, joined);
+    EXPECT_GT(width(lines.back()), 1950) << "the last word passes the right edge";
+    EXPECT_LT(300 + width(lines.back()), 2400) << "the test's line stays on the paper";
+    SelectObject(ic, kept);
+    DeleteObject(value);
+    DeleteDC(ic);
     WriteExpected("three", false);
 }
 
-// Job "range": pages 2 to 2 print contact 2 alone.
+// Job "range": pages 2 to 2 print contact 2 alone. Its empty Fax takes a
+// line, and its Log, ended by a CR, ends there.
 TEST_F(PrintContactsToPdf, PagesTwoToTwoPrintContactTwo)
 {
+    CopyText(g_ContactDocument.record[1]->log, "Called twice; asked to write in June.\r", 1000);
     AnswerDialogs({{IDOK, "", 2, 2}});
     ContactCommand(g_FrameWindow, CMD_PRINT);
     EXPECT_EQ("Huntlog Contact  2 of  3", g_TextCalls.at(0).text);
@@ -126,6 +186,17 @@ TEST_F(PrintContactsToPdf, PagesTwoToTwoPrintContactTwo)
     EXPECT_FALSE(Printed("Huntlog Contact  3 of  3"));
     EXPECT_TRUE(Printed("Kestrel Dyeworks"));
     EXPECT_EQ(1u, Pages().size());
+    int fax = CallOf("Fax:");
+    ASSERT_GE(fax, 0);
+    EXPECT_EQ("", g_TextCalls[fax + 1].text);
+    EXPECT_EQ(1200, g_TextCalls[fax + 1].x);
+    EXPECT_EQ("Contact Source:", g_TextCalls[fax + 2].text);
+    EXPECT_EQ(g_TextCalls[fax].y + 62, g_TextCalls[fax + 2].y);
+    int log = CallOf("Log:");
+    ASSERT_GE(log, 0);
+    ASSERT_EQ((size_t)log + 3, g_TextCalls.size()) << "nothing past the Log's end is printed";
+    EXPECT_EQ("Called twice; asked to write in June.", g_TextCalls[log + 1].text);
+    EXPECT_EQ("", g_TextCalls[log + 2].text);
     WriteExpected("range", false);
 }
 
@@ -146,6 +217,7 @@ TEST_F(PrintContactsToPdf, ALongLogBreaksPages)
     for (const auto& page : pages)
         for (const TextCall& call : page)
             EXPECT_LE(call.y, 3000) << call.text;
+    ExpectTenLinesLeftAtEveryHeading();
     WriteExpected("long", false);
 }
 
