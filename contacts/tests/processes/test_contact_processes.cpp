@@ -113,6 +113,7 @@ TEST_F(ContactProcesses, TheStartChoiceThenANewDatabase)
 {
     HWND choice = WaitForDialog(run);
     ASSERT_NE(choice, (HWND)0);
+    WaitForInputIdle(run.info.hProcess, 10000);  // the dialog is set up
     EXPECT_EQ(CONTACT_PROGRAM_TITLE, Caption(choice));
     EXPECT_EQ(BST_CHECKED, SendMessageA(GetDlgItem(choice, IDC_NEW_DATABASE), BM_GETCHECK, 0, 0));
     EXPECT_EQ(BST_UNCHECKED, SendMessageA(GetDlgItem(choice, IDC_OPEN_EXISTING), BM_GETCHECK, 0, 0));
