@@ -41,10 +41,11 @@ void GetProgramDirectory(HINSTANCE instance, char* buffer);
 int DecideWindowsNT();
 void SetProgramFolder(HINSTANCE instance);
 void BuildHelpFileSet(const char* code, int with95);
-void CdHelpScan(const char* code, int with95);
-// The same scan with the program's own names: the probe file, and the expert
+// The help CD scan with the program's names: the probe file, and the expert
 // and help files used when it is found (base names, "95" added on Windows 95).
 void CdHelpScan(const char* probe, const char* expert, const char* help, int with95);
+// The same with c<code> as the probe and expert file and d<code> as the help file.
+void CdHelpScan(const char* code, int with95);
 void SelectHelpDrive();
 // Opens help file `file` at `context`, from the help CD's folder when one was found.
 void ShowHelpTopic(HWND owner, const char* file, DWORD context);

@@ -50,10 +50,11 @@ void BuildHelpFileSet(const char* code, int with95)
 }
 
 // Walks the drives from D: up to the highest one present; the first CD-ROM
-// holding brvideo\c<code>[95].hlp supplies the help files. Each question about
-// a drive is a round trip to the system, so only drives that exist are looked
-// at, and a drive's type is asked only where the probe file was found.
-void CdHelpScan(const char* code, int with95)
+// holding brvideo\<probe>[95].hlp supplies the help files <expert>[95].hlp
+// and <help>[95].hlp of its brvideo folder. Each question about a drive is a
+// round trip to the system, so only drives that exist are looked at, and a
+// drive's type is asked only where the probe file was found.
+void CdHelpScan(const char* probe, const char* expert, const char* help, int with95)
 {
     g_CdDriveNumber = 0;
     g_CdHelpFolder[0] = 0;
@@ -64,20 +65,29 @@ void CdHelpScan(const char* code, int with95)
     for (; mask != 0 && root[0] <= 'Z'; mask >>= 1, root[0]++) {
         if (!(mask & 1))
             continue;
-        char probe[64];
-        snprintf(probe, sizeof probe, "%sbrvideo\\c%s%s.hlp", root, code, suffix);
-        DWORD attributes = GetFileAttributesA(probe);
+        char path[64];
+        snprintf(path, sizeof path, "%sbrvideo\\%s%s.hlp", root, probe, suffix);
+        DWORD attributes = GetFileAttributesA(path);
         if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
             continue;
         if (GetDriveTypeA(root) != DRIVE_CDROM)
             continue;
-        CopyText(g_ExpertFilePath, probe, sizeof g_ExpertFilePath);
-        snprintf(g_HelpFilePath, sizeof g_HelpFilePath, "%sbrvideo\\d%s%s.hlp", root, code, suffix);
+        snprintf(g_ExpertFilePath, sizeof g_ExpertFilePath, "%sbrvideo\\%s%s.hlp", root, expert, suffix);
+        snprintf(g_HelpFilePath, sizeof g_HelpFilePath, "%sbrvideo\\%s%s.hlp", root, help, suffix);
         g_CdDriveNumber = root[0] - 64;
         snprintf(g_CdHelpFolder, sizeof g_CdHelpFolder, "%sbrvideo", root);
         break;
     }
     SetErrorMode(previousMode);
+}
+
+// A program whose probe is its own expert file: c<code> and d<code>.
+void CdHelpScan(const char* code, int with95)
+{
+    char expert[16], help[16];
+    snprintf(expert, sizeof expert, "c%s", code);
+    snprintf(help, sizeof help, "d%s", code);
+    CdHelpScan(expert, expert, help, with95);
 }
 
 void SelectHelpDrive()
