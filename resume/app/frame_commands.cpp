@@ -17,7 +17,7 @@
 #include "find_replace.h"
 #include "export_command.h"
 #include "resource_ids.h"
-#include <stdio.h>
+#include "start_program.h"
 
 static void NoMoreFiles()
 {
@@ -147,15 +147,6 @@ void RepaintView(ResumeDocument* doc)
     EndPaint(doc->view, &paint);
 }
 
-struct ProgramRow {
-    int command;
-    const char* windowClass;
-    const char* program;   // the suite's programs: file name in the program folder
-    const char* fallback;  // a second name to try, or 0
-    const char* message;
-    int suite;             // 1 for the suite's own programs (wait cursor, full path)
-};
-
 static const ProgramRow ProgramRows[] = {
     {CMD_GO_CONTACTS, "JobcontactClass", "Contabs32.exe", 0, "Error Finding Huntlog Application", 1},
     {CMD_GO_LETTERS, "BRFRAME", "Lettrix32.exe", 0, "Error Finding Quillon Letters Application", 1},
@@ -165,41 +156,14 @@ static const ProgramRow ProgramRows[] = {
 static const ProgramRow WriteRow = {CMD_GO_WORDPAD, "MSWRITE_MENU", "write", 0,
                                     "Error Finding Microsoft Write Application.", 0};
 
-static int Started(const char* commandLine)
-{
-    return (u16)WinExec(commandLine, SW_RESTORE) >= 32;
-}
-
-// Brings a running program of the suite to the top, or starts it.
+// Brings a running program of the suite to the top, or starts it; on
+// Windows NT the WordPad command starts Write.
 void StartOrActivateProgram(int command)
 {
-    const ProgramRow* row = 0;
-    for (const ProgramRow& r : ProgramRows)
-        if (r.command == command)
-            row = &r;
+    const ProgramRow* row = FindProgramRow(ProgramRows, sizeof ProgramRows / sizeof ProgramRows[0], command);
     if (command == CMD_GO_WORDPAD && g_WindowsNT)
         row = &WriteRow;
-    if (!row)
-        return;
-    if (row->suite)
-        SetCursor(LoadCursorA(NULL, IDC_WAIT));
-    HWND running = FindWindowA(row->windowClass, NULL);
-    if (running) {
-        BringWindowToTop(running);
-        return;
-    }
-    int started;
-    if (row->suite) {
-        char commandLine[1100];
-        snprintf(commandLine, sizeof commandLine, "\"%s\\%s\"", g_ProgramFolder, row->program);
-        started = Started(commandLine);
-    } else {
-        started = Started(row->program);
-        if (!started && row->fallback)
-            started = Started(row->fallback);
-    }
-    if (!started)
-        ShowMessage(g_FrameWindow, MB_ICONEXCLAMATION, row->message);
+    StartOrActivateProgram(row);
 }
 
 static void ChangeTypeCommand(ResumeDocument* doc)

@@ -12,10 +12,7 @@
 #include <stdlib.h>
 #include <string.h>
 
-HGLOBAL g_PrinterDevMode;
-
 static const char PrintJobName[] = "brivant resume";
-static const char PrintError[] = "Error Printing File";
 
 // The margins move by this much (1/100 inch) on the printer.
 #define PRINTER_MARGIN_SHIFT 15
@@ -114,16 +111,6 @@ i16 ClampPrintRange(i16 from, i16 to, i16 pageCount, i16* first, i16* last)
     return 1;
 }
 
-// The dialog frees or replaces the settings it was given, so what it leaves
-// in the structure is what the next dialog starts from.
-static void KeepPrinterSettings(PRINTDLGA* dialog)
-{
-    g_PrinterDevMode = dialog->hDevMode;
-    if (dialog->hDevNames)
-        GlobalFree(dialog->hDevNames);
-    dialog->hDevNames = 0;
-}
-
 // A copy of the printer settings that asks for upright paper, whatever
 // orientation they name; 0 when there are none. The caller frees it.
 static DEVMODEA* UprightSettings(HGLOBAL settings)
@@ -197,25 +184,17 @@ static i16 PagesForPrintDialog(ResumeDocument* doc)
 // printer refused the job or a page.
 static int PrintPages(ResumeDocument* doc, HDC printer, i16 first, i16 last)
 {
-    DOCINFOA job;
-    memset(&job, 0, sizeof job);
-    job.cbSize = sizeof job;
-    job.lpszDocName = PrintJobName;
-    job.lpszOutput = NULL;
-    if (StartDocA(printer, &job) <= 0)
+    PrintJob job;
+    if (!BeginPrintJob(&job, printer, PrintJobName))
         return 0;
     for (i16 page = first; page <= last; page++) {
-        if (StartPage(printer) <= 0) {
-            AbortDoc(printer);
+        if (!BeginJobPage(&job))
             return 0;
-        }
         DrawPrinterPage(doc, printer, (i16)(page - 1));
-        if (EndPage(printer) <= 0) {
-            AbortDoc(printer);
+        if (!EndJobPage(&job))
             return 0;
-        }
     }
-    return EndDoc(printer) > 0;
+    return EndPrintJob(&job);
 }
 
 int PrintResumePages(ResumeDocument* doc, HDC printer, i16 from, i16 to)
@@ -258,7 +237,7 @@ void PrintResume(ResumeDocument* doc)
     KeepPrinterSettings(&dialog);
     HDC printer = chosen ? dialog.hDC : 0;
     if (chosen && !printer)
-        ShowMessage(doc->view, MB_ICONHAND, PrintError);
+        ShowPrintError(doc->view);
     int printed = 1;
     if (printer) {
         // "All" means every page the printer makes, however many that is.
@@ -272,7 +251,7 @@ void PrintResume(ResumeDocument* doc)
         DeleteDC(printer);
     }
     if (!printed)
-        ShowMessage(doc->view, MB_ICONHAND, PrintError);
+        ShowPrintError(doc->view);
     // The region table and page starts describe the printer now; lay the
     // screen page out again before anything hit-tests it.
     if (doc->view)

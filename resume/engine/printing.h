@@ -1,9 +1,7 @@
 // Printing a resume and the Printer Setup dialog.
 #pragma once
 #include "resume_records.h"
-
-// The printer settings the last print or setup dialog returned (0 until then).
-extern HGLOBAL g_PrinterDevMode;
+#include "print_job.h"  // the printer settings kept between the dialogs
 
 void PrintResume(ResumeDocument* doc);
 i16 RunPrinterSetupDialog(ResumeDocument* doc);
