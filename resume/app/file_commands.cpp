@@ -6,6 +6,7 @@
 #include "resume_document.h"
 #include "resume_file.h"
 #include "printing.h"
+#include "spell_check.h"
 #include "resource_ids.h"
 #include <stdio.h>
 
@@ -104,18 +105,19 @@ void SaveAsCommand(ResumeDocument* doc)
     UpdateMenuState();
 }
 
-// The spelling walk offered before printing. It has no dialog to run yet;
-// the spell check joins here, and the view is repainted after it.
+// The spelling walk offered before printing; the view is repainted after it.
 static void CheckSpellingBeforePrinting(ResumeDocument* doc)
 {
-    (void)doc;
+    RunSpellCheck(doc);
 }
 
 void PrintCommand(ResumeDocument* doc)
 {
     if (!doc)
         return;
-    if (doc->needsSpellCheck &&
+    // Not while a section dialog is open: its OK would write its older copy
+    // over the corrections.
+    if (doc->needsSpellCheck && !SectionDialogOpen &&
         ShowMessage(g_FrameWindow, MB_YESNO | MB_ICONQUESTION, SpellQuestion) == IDYES) {
         g_HelpContextId = HELP_SPELLING;
         CheckSpellingBeforePrinting(doc);

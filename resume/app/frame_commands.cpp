@@ -16,6 +16,7 @@
 #include "clipboard_sections.h"
 #include "find_replace.h"
 #include "export_command.h"
+#include "spell_check.h"
 #include "resource_ids.h"
 #include "start_program.h"
 
@@ -269,6 +270,15 @@ int FrameCommand(HWND frame, int command)
         }
         break;
 
+    case CMD_SPELLING:
+        if (doc && !SectionDialogOpen) {
+            g_HelpContextId = 42;
+            RunSpellCheck(doc);
+            g_HelpContextId = 5;
+            RepaintView(doc);
+        }
+        break;
+
     case CMD_ZOOM_FULL: if (doc) ZoomCommand(doc, ZOOM_FULL_PAGE); break;
     case CMD_ZOOM_75: if (doc) ZoomCommand(doc, ZOOM_75); break;
     case CMD_ZOOM_50: if (doc) ZoomCommand(doc, ZOOM_50); break;
@@ -313,7 +323,6 @@ int FrameCommand(HWND frame, int command)
         UpdateMenuState();
         break;
 
-    // Spelling arrives with its dialog.
     default: break;
     }
     return 0;
