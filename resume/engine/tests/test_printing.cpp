@@ -353,12 +353,15 @@ TEST_F(PrintToPdf, AllPagesAfterTheSpellingQuestion)
     WriteWholeFile("printed\\all.expected", ReadWholeFile("printed\\all.expected") + left);
 
     doc->needsSpellCheck = 1;
-    AnswerDialogs({{IDYES}, {IDOK}});
+    // Yes runs the check; printing follows its Cancel.
+    AnswerDialogs({{IDYES}, {IDCANCEL}, {IDOK}});
     PrintCommand(doc);
-    ASSERT_EQ(2u, g_DialogDriver.seen.size());
+    ASSERT_EQ(3u, g_DialogDriver.seen.size());
     EXPECT_EQ(SpellQuestion, g_DialogDriver.seen[0].text);
-    EXPECT_EQ("Print", g_DialogDriver.seen[1].caption);
-    EXPECT_EQ(29, g_DialogDriver.seen[1].helpContext);
+    EXPECT_EQ("Spelling", g_DialogDriver.seen[1].caption);
+    EXPECT_EQ(42, g_DialogDriver.seen[1].helpContext);
+    EXPECT_EQ("Print", g_DialogDriver.seen[2].caption);
+    EXPECT_EQ(29, g_DialogDriver.seen[2].helpContext);
     EXPECT_EQ(5, g_HelpContextId);
     ExpectSameState(before, StateOf(doc));
     EXPECT_EQ(screenPages, doc->header->pageCount);
