@@ -4,22 +4,11 @@
 // Usage: bench_spelling TEXT [ROUNDS]; the dictionary files are found by bare
 // name (program folder, then current folder).
 #include "spelling.h"
+#include "bench_timing.h"
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <vector>
-
-static double Seconds(const LARGE_INTEGER& start, const LARGE_INTEGER& stop)
-{
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    return (double)(stop.QuadPart - start.QuadPart) / frequency.QuadPart;
-}
-
-static double Rate(long words, double seconds)
-{
-    return seconds > 0 ? words / seconds : 0.0;
-}
 
 int main(int argc, char** argv)
 {

@@ -7,23 +7,12 @@
 // Usage: bench_suggestions PAIRS [ROUNDS]; the dictionary files are found by
 // bare name (program folder, then current folder).
 #include "spelling.h"
+#include "bench_timing.h"
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <string>
 #include <vector>
-
-static double Seconds(const LARGE_INTEGER& start, const LARGE_INTEGER& stop)
-{
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    return (double)(stop.QuadPart - start.QuadPart) / frequency.QuadPart;
-}
-
-static double Rate(long calls, double seconds)
-{
-    return seconds > 0 ? calls / seconds : 0.0;
-}
 
 int main(int argc, char** argv)
 {
