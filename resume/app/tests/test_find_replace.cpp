@@ -2,6 +2,7 @@
 // their own message loop: the search's skips, the page and the selection of
 // a match, the replacements and their bounds, and text bytes of every value.
 #include "section_dialog_fixture.h"
+#include "test_support.h"
 #include "find_replace.h"
 #include "search_state.h"
 #include "resume_file.h"
@@ -20,32 +21,18 @@ std::string Dialog(HWND dialog, int id)
     return text;
 }
 
-std::string FileBytes(const char* path);
 
 // The headings and the section records of a saved resume: what the text
 // is (the rest of the header holds the view's page and offsets).
 std::string SavedText(const char* path)
 {
-    std::string bytes = FileBytes(path);
+    std::string bytes = ReadWholeFile(path);
     if (bytes.size() < HEADER_STORED_SIZE)
         return "";
     size_t headings = offsetof(ResumeHeader, heading);
     return bytes.substr(headings, sizeof(((ResumeHeader*)0)->heading)) + bytes.substr(HEADER_STORED_SIZE);
 }
 
-std::string FileBytes(const char* path)
-{
-    std::string bytes;
-    FILE* f = fopen(path, "rb");
-    if (!f)
-        return bytes;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, f)) > 0)
-        bytes.append(buffer, n);
-    fclose(f);
-    return bytes;
-}
 
 class FindReplace : public ::testing::Test {
 protected:

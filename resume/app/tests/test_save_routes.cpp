@@ -2,19 +2,13 @@
 // chosen in Save As, and the question before the writer's forced name
 // replaces an existing resume.
 #include "frame_fixture.h"
+#include "test_support.h"
 #include <dlgs.h>
 #include <fstream>
 #include <sstream>
 
 namespace {
 
-std::string FileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 // Types `name` into a file dialog and clicks OK.
 DialogScript::Handler ChooseFile(const std::string& name)
@@ -55,7 +49,7 @@ TEST_F(SaveRoutes, ExitAsksBeforeTheForcedNameReplacesAFile)
     }
     EXPECT_EQ("Resume1.brr has changed. Save before closing?", save);
     EXPECT_EQ(precious + " already exists.\nDo you want to replace it?", replace);
-    EXPECT_EQ("an older resume", FileBytes(precious));
+    EXPECT_EQ("an older resume", ReadWholeFile(precious));
     EXPECT_TRUE(IsWindow(g_FrameWindow));
     EXPECT_TRUE(IsWindow(doc->view));
     EXPECT_EQ(1, g_DocumentTable.count);
@@ -68,7 +62,7 @@ TEST_F(SaveRoutes, ExitAsksBeforeTheForcedNameReplacesAFile)
         EXPECT_EQ(3, script.Shown());
     }
     EXPECT_EQ(precious + " already exists.\nDo you want to replace it?", replace);
-    EXPECT_EQ((size_t)(3780 + 4 * 1612), FileBytes(precious).size());
+    EXPECT_EQ((size_t)(3780 + 4 * 1612), ReadWholeFile(precious).size());
     EXPECT_EQ(0, g_DocumentTable.count);
 }
 

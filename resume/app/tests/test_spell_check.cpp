@@ -3,6 +3,7 @@
 // each reported word, Ignore, Change, Add and Cancel, the bounds of a
 // change, text bytes of every value, and the check before printing.
 #include "section_dialog_fixture.h"
+#include "test_support.h"
 #include "spell_check.h"
 #include "spell_walk.h"
 #include "search_state.h"
@@ -23,24 +24,11 @@ int Open(HWND dialog)
     return IsWindow(dialog) && IsWindowVisible(dialog);
 }
 
-std::string FileBytes(const std::string& path)
-{
-    std::string bytes;
-    FILE* f = fopen(path.c_str(), "rb");
-    if (!f)
-        return bytes;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, f)) > 0)
-        bytes.append(buffer, n);
-    fclose(f);
-    return bytes;
-}
 
 // The headings and the section records of a saved resume.
 std::string SavedText(const std::string& path)
 {
-    std::string bytes = FileBytes(path);
+    std::string bytes = ReadWholeFile(path);
     if (bytes.size() < HEADER_STORED_SIZE)
         return "";
     size_t headings = offsetof(ResumeHeader, heading);
@@ -501,7 +489,7 @@ TEST_F(SpellCheck, TheAddedWordIsWrittenAtExit)
     g_CustomDictionaryName = "rcustom.dic";
     ASSERT_TRUE(InitApplicationResources());
     g_ShutdownDone = 0;
-    EXPECT_EQ(FileBytes(path), "Brivantish\r\nQuillox;\r\n");
+    EXPECT_EQ(ReadWholeFile(path), "Brivantish\r\nQuillox;\r\n");
     DeleteFileA(path.c_str());
 }
 
