@@ -35,13 +35,5 @@ for job in three:ThreeContactsOnLetterPaper range:PagesTwoToTwoPrintContactTwo l
     fail "$name: the test failed or was skipped"
   fi
   rm -f "$log"
-  if [ "$refusing" = 1 ]; then
-    sleep 2
-    [ "$(completed_jobs)" -eq "$jobs_before" ] && [ -z "$(find "$spool" -name '*.pdf')" ] ||
-      fail "$name: a refused job printed"
-    echo "print_check: $name: the refused job was reported and printed nothing"
-    continue
-  fi
-  collect_pdf "$name" "$jobs_before"
-  check_pdf "$name"
+  finish_job "$name" "$refusing" "$jobs_before"
 done

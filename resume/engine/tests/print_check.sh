@@ -107,6 +107,21 @@ check_pdf() {
   echo "print_check: $name: $pages pages of $size pts with the expected texts"
 }
 
+# After a job's test: a refused job printed nothing; any other job's PDF is
+# collected and checked.
+finish_job() {
+  local name=$1 refusing=$2 jobs_before=$3
+  if [ "$refusing" = 1 ]; then
+    sleep 2
+    [ "$(completed_jobs)" -eq "$jobs_before" ] && [ -z "$(find "$spool" -name '*.pdf')" ] ||
+      fail "$name: a refused job printed"
+    echo "print_check: $name: the refused job was reported and printed nothing"
+    return 0
+  fi
+  collect_pdf "$name" "$jobs_before"
+  check_pdf "$name"
+}
+
 # A check of another test program sources this file for the queue and the
 # helpers above, and runs its own jobs.
 [ -n "${PRINT_CHECK_HELPERS_ONLY:-}" ] && return 0
@@ -150,15 +165,7 @@ for job in all:AllPagesAfterTheSpellingQuestion \
     continue
   fi
   rm -f "$log"
-  if [ "$refusing" = 1 ]; then
-    sleep 2
-    [ "$(completed_jobs)" -eq "$jobs_before" ] && [ -z "$(find "$spool" -name '*.pdf')" ] ||
-      fail "$name: a refused job printed"
-    echo "print_check: $name: the refused job was reported and printed nothing"
-    continue
-  fi
-  collect_pdf "$name" "$jobs_before"
-  check_pdf "$name"
+  finish_job "$name" "$refusing" "$jobs_before"
 done
 
 # The samples laid out for this queue's printer (nothing is printed).
