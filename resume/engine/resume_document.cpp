@@ -34,64 +34,15 @@ void SetNewHeaderDefaults(ResumeHeader* header)
     header->sectionAttribute[ATTR_WORK_DATES] = 1;
 }
 
-// Releases whatever header and section blocks the slot holds.
-static void ReleaseDocumentRecords(ResumeDocument* doc)
-{
-    if (doc->headerHandle) {
-        GlobalUnlock(doc->headerHandle);
-        GlobalFree(doc->headerHandle);
-    }
-    doc->headerHandle = 0;
-    doc->header = 0;
-    for (int i = 0; i < SECTION_SLOTS; i++) {
-        if (doc->sectionHandle[i]) {
-            GlobalUnlock(doc->sectionHandle[i]);
-            GlobalFree(doc->sectionHandle[i]);
-        }
-        doc->sectionHandle[i] = 0;
-        doc->section[i] = 0;
-    }
-}
-
-HGLOBAL(WINAPI* g_AllocateBlock)(UINT, SIZE_T) = GlobalAlloc;
-
 // Takes the zero-filled header block and the 150 section blocks, locked.
 i16 AllocateDocumentRecords(ResumeDocument* doc)
 {
-    for (int i = 0; i < SECTION_SLOTS; i++) {
-        doc->sectionHandle[i] = 0;
-        doc->section[i] = 0;
-    }
-    doc->headerHandle = g_AllocateBlock(GMEM_MOVEABLE | GMEM_ZEROINIT, HEADER_BLOCK_SIZE);
-    if (!doc->headerHandle)
-        return 0;
-    doc->header = (ResumeHeader*)GlobalLock(doc->headerHandle);
-    if (!doc->header) {
-        ReleaseDocumentRecords(doc);
-        return 0;
-    }
-    for (int i = 0; i < SECTION_SLOTS; i++) {
-        doc->sectionHandle[i] = g_AllocateBlock(GMEM_MOVEABLE | GMEM_ZEROINIT, SECTION_RECORD_SIZE);
-        if (doc->sectionHandle[i])
-            doc->section[i] = (ResumeSection*)GlobalLock(doc->sectionHandle[i]);
-        if (!doc->section[i]) {
-            ReleaseDocumentRecords(doc);
-            return 0;
-        }
-    }
-    return 1;
+    return AllocateSlotRecords((DocumentSlot*)doc, HEADER_BLOCK_SIZE, SECTION_RECORD_SIZE);
 }
 
-// A failure after the view window exists takes the window down again and
-// frees what was taken, so no half-made document stays on the screen.
 static i16 AbandonNewDocument(ResumeDocument* doc)
 {
-    HWND view = doc->view;
-    ReleaseDocumentRecords(doc);
-    doc->view = 0;
-    if (view)
-        SendMessageA(g_MdiClient, WM_MDIDESTROY, (WPARAM)view, 0);
-    return 0;
+    return AbandonNewSlot((DocumentSlot*)doc);
 }
 
 i16 NewResumeDocument(i16 type, ResumeDocument* doc)
@@ -146,59 +97,35 @@ i16 NewResumeDocument(i16 type, ResumeDocument* doc)
     return 1;
 }
 
+static i16 ChooseSlotSaveAsName(DocumentSlot* slot)
+{
+    return ChooseSaveAsName((ResumeDocument*)slot);
+}
+
+static i16 SaveSlot(DocumentSlot* slot)
+{
+    return SaveResumeFile((ResumeDocument*)slot);
+}
+
 i16 QuerySaveDocument(ResumeDocument* doc)
 {
-    if (!doc->modified)
-        return 1;
-    char question[600];
-    CopyText(question, doc->path, sizeof question);
-    strncat(question, " has changed. Save before closing?", sizeof question - strlen(question) - 1);
-    int answer = ShowMessage(doc->view, MB_YESNOCANCEL | MB_ICONQUESTION, question);
-    if (answer == IDNO)
-        return 1;
-    if (answer != IDYES)
-        return 0;
-    if (!IsNamedDocument(doc->path) && !ChooseSaveAsName(doc))
-        return 0;
-    if (!SaveResumeFile(doc)) {
-        ShowMessage(doc->view, MB_ICONHAND, "Error Saving File");
-        return 0;
-    }
-    SetWindowTextA(doc->view, doc->title);
-    return 1;
+    static const DocumentSaving saving = {IsNamedDocument, ChooseSlotSaveAsName, SaveSlot};
+    return QuerySaveSlot((DocumentSlot*)doc, &saving);
 }
 
 i16 FreeDocumentMemory(ResumeDocument* doc)
 {
-    ReleaseDocumentRecords(doc);
+    ReleaseSlotRecords((DocumentSlot*)doc);
     doc->view = 0;
     return 1;
 }
 
 void NextUntitledName(char* out)
 {
-    int used[6] = {0};
-    for (int i = 0; i < DOCUMENT_SLOTS; i++) {
-        ResumeDocument* other = ResumeDocumentAt(i);
-        if (!other->view)
-            continue;
-        const char* title = other->title;
-        if (_strnicmp(title, "resume", 6) == 0 && title[6] >= '1' && title[6] <= '4')
-            used[title[6] - '0'] = 1;
-    }
-    int n = 1;
-    while (n < 5 && used[n])
-        n++;
-    out[0] = 0;
-    strcpy(out, "Resume");
-    out[6] = (char)('0' + n);
-    out[7] = 0;
-    strcat(out, ".brr");
+    NextUntitledSlotName(out, "Resume", "brr");
 }
 
 i16 IsNamedDocument(const char* name)
 {
-    if (strncmp(name, "Resume", 6) == 0 && name[6] >= '1' && name[6] <= '9')
-        return 0;
-    return 1;
+    return IsNamedSlotName(name, "Resume");
 }

@@ -4,11 +4,12 @@
 #include "resume_document.h"
 #include "section_list.h"
 #include "file_helpers.h"
+#include "document_file.h"
 #include <string.h>
 
 UINT WriteResumeBlock(HFILE file, const void* block, UINT size)
 {
-    return _lwrite(file, (LPCCH)block, size);
+    return WriteFileBlock(file, block, size);
 }
 
 ResumeBlockWriter g_ResumeBlockWriter = WriteResumeBlock;
@@ -26,50 +27,22 @@ void ForceResumeExtension(ResumeDocument* doc)
     ForceResumeExtensionOf(doc->path, sizeof doc->path);
 }
 
-static int HasResumeExtension(const char* path)
-{
-    size_t length = strlen(path);
-    return length > 4 && _stricmp(path + length - 4, ".brr") == 0 && path + length - 4 > PathFilePart(path);
-}
+static int AcceptResumeRecords(DocumentSlot* slot, int count);
 
-static int WriteResumeRecords(HFILE file, ResumeDocument* doc)
-{
-    if (g_ResumeBlockWriter(file, doc->header, HEADER_STORED_SIZE) != HEADER_STORED_SIZE)
-        return 0;
-    for (int s = 0; s < SECTION_SLOTS; s++) {
-        if (doc->section[s]->type == SECTION_FREE)
-            continue;
-        if (g_ResumeBlockWriter(file, doc->section[s], SECTION_RECORD_SIZE) != SECTION_RECORD_SIZE)
-            return 0;
-    }
-    return 1;
-}
+static const DocumentFileFormat ResumeFileFormat = {
+    1, HEADER_STORED_SIZE, HEADER_BLOCK_SIZE, SECTION_RECORD_SIZE, RESUME_FILE_READ_LIMIT, "brr",
+    AcceptResumeRecords,
+};
 
-// The records go to a temporary file in the same folder first, which then
-// replaces the old file; a failed save leaves the old file as it was.
 i16 SaveResumeFile(ResumeDocument* doc)
 {
     ForceResumeExtension(doc);
-    CopyText(doc->title, PathFilePart(doc->path), sizeof doc->title);
-    CharLowerBuffA(doc->title, (DWORD)strlen(doc->title));
-    if (!HasResumeExtension(doc->path))
-        return 0;
-
-    char folder[512], temporary[MAX_PATH];
-    FolderOfPath(doc->path, folder, sizeof folder);
-    HFILE file = CreateTemporaryFile(folder, "brr", temporary);
-    if (file == HFILE_ERROR)
-        return 0;
-    return (i16)FinishTemporaryFile(file, WriteResumeRecords(file, doc), temporary, doc->path);
+    return SaveSlotFile((DocumentSlot*)doc, &ResumeFileFormat, g_ResumeBlockWriter);
 }
 
 i16 CheckResumeFileKind(ResumeDocument* doc)
 {
-    HFILE file = (HFILE)doc->fileHandle;
-    i16 kind = 0;
-    UINT got = _lread(file, &kind, sizeof kind);
-    _llseek(file, 0, FILE_BEGIN);
-    return (got == sizeof kind && kind == 1) ? 1 : 0;
+    return CheckSlotFileKind((DocumentSlot*)doc, 1);
 }
 
 // Section types a file may hold: the visible types 0 to 14 and their hidden
@@ -121,17 +94,9 @@ static void TerminateTexts(ResumeDocument* doc, int count)
     }
 }
 
-// Reads the header and `count` records into freshly taken blocks; 1 when the
-// file holds all of them and they pass the checks.
-static int ReadResumeRecords(ResumeDocument* doc, HFILE file, int count)
+static int AcceptResumeRecords(DocumentSlot* slot, int count)
 {
-    if (!AllocateDocumentRecords(doc))
-        return 0;
-    if (_lread(file, doc->header, HEADER_STORED_SIZE) != HEADER_STORED_SIZE || doc->header->kind != 1)
-        return 0;
-    for (int s = 0; s < count; s++)
-        if (_lread(file, doc->section[s], SECTION_RECORD_SIZE) != SECTION_RECORD_SIZE)
-            return 0;
+    ResumeDocument* doc = (ResumeDocument*)slot;
     if (!CheckStoredSectionTypes(doc->section, count))
         return 0;
     TerminateTexts(doc, count);
@@ -143,39 +108,15 @@ static_assert(RESUME_FILE_READ_LIMIT == 247980, "largest file the reader takes")
 // A tail shorter than a record (a copy cut off) is left unread.
 int StoredRecordCount(long size)
 {
-    if (size < HEADER_STORED_SIZE || size > RESUME_FILE_READ_LIMIT)
-        return -1;
-    long count = (size - HEADER_STORED_SIZE) / SECTION_RECORD_SIZE;
-    return count < SECTION_SLOTS ? (int)count : SECTION_SLOTS;
+    return StoredSlotRecordCount(size, &ResumeFileFormat);
 }
 
 // The whole file is read and checked before the view window is made, so a
 // refused file leaves no window and no blocks behind.
 int LoadResumeFile(ResumeDocument* doc, int asUntitled)
 {
-    doc->path[sizeof doc->path - 1] = 0;
-    if (!OpenForRead(doc->path, &doc->fileHandle))
+    if (!ReadSlotFile((DocumentSlot*)doc, &ResumeFileFormat))
         return 0;
-    HFILE file = (HFILE)doc->fileHandle;
-    if (!CheckResumeFileKind(doc)) {
-        _lclose(file);
-        return 0;
-    }
-    LONG size = _llseek(file, 0, FILE_END);
-    _llseek(file, 0, FILE_BEGIN);
-    int count = StoredRecordCount(size);
-    if (count < 0) {
-        _lclose(file);
-        return 0;
-    }
-
-    doc->modified = 0;
-    int read = ReadResumeRecords(doc, file, count);
-    _lclose(file);
-    if (!read) {
-        FreeDocumentMemory(doc);
-        return 0;
-    }
 
     CopyText(doc->title, PathFilePart(doc->path), sizeof doc->title);
     if (asUntitled) {
@@ -194,10 +135,5 @@ int LoadResumeFile(ResumeDocument* doc, int asUntitled)
     doc->undoAvailable = 0;
     NormalizeSectionOrder(doc);
 
-    doc->view = CreateDocumentWindow((DocumentSlot*)doc);
-    if (!doc->view) {
-        FreeDocumentMemory(doc);
-        return 0;
-    }
-    return 1;
+    return OpenSlotView((DocumentSlot*)doc);
 }

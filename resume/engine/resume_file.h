@@ -2,6 +2,7 @@
 #pragma once
 #include "resume_records.h"
 #include "file_helpers.h"
+#include "file_dialogs.h"  // ConfirmForcedName
 
 // The largest resume file: the stored header and 150 section records.
 #define RESUME_FILE_MAX_SIZE (HEADER_STORED_SIZE + SECTION_SLOTS * SECTION_RECORD_SIZE)
@@ -12,10 +13,6 @@
 extern char g_RememberedFolder[512];
 // Sets the remembered folder to the folder of `path`.
 void RememberFolderOf(const char* path);
-// A writer forces `extension` onto the name chosen in a dialog, so the file
-// it replaces may not be the one the dialog asked about: when that other file
-// exists, the same question is asked about it. 1 to go on, 0 to choose again.
-int ConfirmForcedName(const char* chosen, const char* extension);
 
 // How the writer puts a block into the file; tests replace it to make a
 // write come up short, as on a full disk.

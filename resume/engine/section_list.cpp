@@ -1,16 +1,7 @@
 // Adding, clearing, regrouping and retyping the section slots of a resume.
 #include "section_list.h"
+#include "document_records.h"
 #include <string.h>
-
-#define TYPE_LIST_SIZE 15
-
-static int IsListed(const i16* list, int listed, i16 type)
-{
-    for (int k = 0; k < listed; k++)
-        if (list[k] == type)
-            return 1;
-    return 0;
-}
 
 i16 AddSection(i16 type, i16 wordA, i16 wordB, ResumeDocument* doc)
 {
@@ -42,55 +33,15 @@ void ClearSectionText(ResumeSection* section)
 
 void ReportInternalMemoryError(ResumeDocument* doc)
 {
-    ShowMessage(doc->view, MB_ICONEXCLAMATION, "ERROR: internal memory error.");
+    ShowInternalMemoryError(doc->view);
 }
 
 // Regroups the slots so that the records of one type value stand together,
-// in order of first appearance, used slots first. The list keeps 15 values;
-// records of any further value follow the groups in slot order, never lost.
+// in order of first appearance, used slots first; values past the first 15
+// follow the groups in slot order.
 i16 NormalizeSectionOrder(ResumeDocument* doc)
 {
-    HGLOBAL copy[SECTION_SLOTS] = {0};
-    for (int s = 0; s < SECTION_SLOTS; s++) {
-        copy[s] = GlobalAlloc(GMEM_FIXED | GMEM_ZEROINIT, SECTION_RECORD_SIZE);
-        if (!copy[s]) {
-            for (int k = 0; k < s; k++)
-                GlobalFree(copy[k]);
-            ReportInternalMemoryError(doc);
-            return 0;
-        }
-    }
-
-    i16 typeList[TYPE_LIST_SIZE];
-    int listed = 0;
-    for (int s = 0; s < SECTION_SLOTS; s++) {
-        i16 type = doc->section[s]->type;
-        if (type == SECTION_FREE)
-            continue;
-        CopyBlock(copy[s], doc->section[s], SECTION_RECORD_SIZE);
-        if (!IsListed(typeList, listed, type) && listed < TYPE_LIST_SIZE)
-            typeList[listed++] = type;
-    }
-
-    int next = 0;
-    for (int k = 0; k < listed; k++)
-        for (int s = 0; s < SECTION_SLOTS; s++)
-            if (((ResumeSection*)copy[s])->type == typeList[k])
-                CopyBlock(doc->section[next++], copy[s], SECTION_RECORD_SIZE);
-    for (int s = 0; s < SECTION_SLOTS; s++) {
-        i16 type = ((ResumeSection*)copy[s])->type;
-        if (type != SECTION_FREE && !IsListed(typeList, listed, type))
-            CopyBlock(doc->section[next++], copy[s], SECTION_RECORD_SIZE);
-    }
-    for (int s = next; s < SECTION_SLOTS; s++) {
-        doc->section[s]->type = SECTION_FREE;
-        ClearSectionText(doc->section[s]);
-    }
-
-    for (int s = 0; s < SECTION_SLOTS; s++)
-        GlobalFree(copy[s]);
-    doc->undoAvailable = 0;
-    return 1;
+    return NormalizeSlotOrder((DocumentSlot*)doc, SECTION_RECORD_SIZE, offsetof(ResumeSection, text));
 }
 
 struct TypeChange {
