@@ -28,6 +28,8 @@ inline void EnsureLetterTestProgram()
         InitScreenMetrics();
     if (!g_ProgramFolder[0])
         SetProgramFolder(g_Instance);
+    // The file dialogs move the current folder; scratch folders stay beside the program.
+    SetCurrentDirectoryA(g_ProgramFolder);
     CopyText(g_CaptionBuffer, "Quillon Letters", sizeof g_CaptionBuffer);
     g_LetterToday = FixedLetterDay;
 }
