@@ -9,80 +9,6 @@ size_t LetterFileSize(int sections)
     return LETTER_HEADER_SIZE + (size_t)LETTER_SECTION_SIZE * sections;
 }
 
-void SetWord(std::string& bytes, size_t offset, i16 value)
-{
-    bytes[offset] = (char)(value & 0xFF);
-    bytes[offset + 1] = (char)((value >> 8) & 0xFF);
-}
-
-// Fills every text of a section to its last character, naming its slot.
-void FillLetterTexts(LetterSection* section, int slot)
-{
-    struct Field {
-        char* text;
-        int width;
-    } fields[9] = {{section->text, 2000},  {section->field1, 100}, {section->field2, 100},
-                   {section->field3, 100}, {section->field4, 100}, {section->field5, 50},
-                   {section->field6, 50},  {section->field7, 50},  {section->field8, 50}};
-    for (int f = 0; f < 9; f++) {
-        int length = snprintf(fields[f].text, fields[f].width, "slot %d field %d ", slot, f);
-        while (length < fields[f].width - 1) {
-            fields[f].text[length] = (char)('a' + (length * 7 + slot + f) % 26);
-            length++;
-        }
-        fields[f].text[fields[f].width - 1] = 0;
-    }
-}
-
-// Every header word away from a new letter's, the view words included.
-void SetEveryLetterSetting(LetterHeader* h)
-{
-    h->letterKind = 5;
-    h->reserved0 = 0x1111;
-    h->reserved1 = 0x2222;
-    h->pageCount = 3;
-    h->currentPage = 2;
-    h->scrollX = 40;
-    h->scrollY = 55;
-    h->reserved2 = 0x3333;
-    h->reserved3 = 0x4444;
-    h->zoomMode = ZOOM_50;
-    h->leftMargin = 90;
-    h->rightMargin = 110;
-    h->topMargin = 70;
-    h->bottomMargin = 80;
-    h->reserved4 = 0x5555;
-    h->reserved5 = 0x6666;
-    h->style = LETTER_STYLE_LETTERHEAD;
-    for (int i = 0; i < 5; i++)
-        h->reservedAttribute[i] = (i16)(0x700 + i);
-    h->reservedFlags = 0x7777;
-    for (int i = 0; i < LETTER_FONTS; i++) {
-        FontEntry* font = &h->fonts[i];
-        snprintf(font->faceName, sizeof font->faceName, "Face %d", i);
-        font->pointSize = (i16)(9 + i);
-        font->reserved1[0] = (char)(0x40 + i);
-        font->fontType = 4;
-        font->bold = 1;
-        font->reserved2 = (unsigned char)(0x50 + i);
-        font->underline = (unsigned char)i;
-        font->italic = 1;
-    }
-    h->creationWord = 9;
-    for (int t = 0; t < LETTER_SECTION_TYPES; t++) {
-        h->typeWord[t] = (i16)(100 + t);
-        h->newPage[t] = (i16)(t % 3 == 0);
-        snprintf(h->heading[t], sizeof h->heading[t], "HEADING OF TYPE %d", t);
-    }
-    for (int r = 0; r < REGION_ROWS; r++) {
-        h->regionY[r] = (i16)(r * 3);
-        h->regionType[r] = (i16)(r % 14);
-        h->regionEntry[r] = (i16)(r % 5);
-        h->regionPage[r] = (i16)(r / 100);
-    }
-    h->selectedRegion = 4;
-}
-
 // The view words the reader sets: current page, scroll offsets, zoom and the
 // selected region.
 const size_t ViewWordOffsets[] = {10, 12, 14, 20, 5808};
@@ -106,23 +32,7 @@ protected:
     }
     std::string In(const std::string& name) { return folder + "\\" + name; }
 
-    // A new letter in slot 4 with its sections removed, then one section of
-    // each of `types`, every text full.
-    LetterDocument* LetterOf(const std::vector<int>& types)
-    {
-        LetterDocument* doc = OpenNewLetter(4, 1, "Letter5.brl");
-        if (!doc)
-            return 0;
-        for (int s = 0; s < LETTER_SECTION_SLOTS; s++)
-            memset(doc->section[s], 0, LETTER_SECTION_SIZE);
-        for (int type : types) {
-            i16 slot = AddLetterSection((i16)type, (i16)(10 + type), (i16)(type % 5 + 1), doc);
-            doc->section[slot]->reserved0[1] = (char)(0x60 + slot);
-            doc->section[slot]->reserved1[0] = (char)(0x70 + slot);
-            FillLetterTexts(doc->section[slot], slot);
-        }
-        return doc;
-    }
+    LetterDocument* LetterOf(const std::vector<int>& types) { return OpenFilledLetter(types); }
 
     std::string SaveAs(LetterDocument* doc, const std::string& name)
     {
