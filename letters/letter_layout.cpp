@@ -18,6 +18,7 @@ i16 g_LetterKeptRowCount;
 
 static i16 RowCount;
 static i16 Rendering;
+static i16 PaginateOnly;  // set by PaginateLetter: pass 0 alone
 // Full-scale y of every row written in pass 0, from which heights are taken
 // so that the breaks are the same at every zoom.
 static int FullY[REGION_ROWS];
@@ -426,7 +427,8 @@ void RenderLetter(LetterDocument* doc, i16 mode)
     SelectElementFont(LETTER_FONT_NAME);
 
     RunLetterPass(doc, 0);
-    RunLetterPass(doc, 1);
+    if (!PaginateOnly)
+        RunLetterPass(doc, 1);
 
     ReleaseElementFonts();
     g_OutputDC = previousOutput;
@@ -443,4 +445,11 @@ void RenderLetter(LetterDocument* doc, i16 mode)
     }
     EndBusyCursor(&g_Layout.busy);
     Rendering = 0;
+}
+
+void PaginateLetter(LetterDocument* doc)
+{
+    PaginateOnly = 1;
+    RenderLetter(doc, RENDER_DRAW);
+    PaginateOnly = 0;
 }

@@ -341,6 +341,18 @@ TEST_F(LetterLayout, MeasuringLayoutDrawsNoTextButTheRule)
     EXPECT_EQ(Doc.pageWidth, 408);
 }
 
+TEST_F(LetterLayout, PaginationAloneDrawsNothing)
+{
+    SetBodies(16);
+    Header()->currentPage = 1;
+    LetterLines().clear();
+    PaginateLetter(&Doc);
+    EXPECT_TRUE(LetterLines().empty());
+    EXPECT_EQ(Header()->pageCount, 2);
+    EXPECT_EQ(g_LetterPageStart[1], LETTER_SECTION_SLOTS);
+    EXPECT_EQ(Texts(RenderPage(1))[0], "Sincerely,");
+}
+
 TEST_F(LetterLayout, SignatureGroupHasOneHeadingRegion)
 {
     struct Case {

@@ -40,6 +40,8 @@ TEST_F(LetterText, WrapBreaksAtSpacesAndLineBreaks)
         {"One\rTwo", {"One ", "Two"}},
         // A CR ending the text ends it there.
         {"One\r", {"One ", ""}},
+        // A lone LF is no line break: it stays in its line.
+        {"One\nTwo", {"One\nTwo"}},
         {"\r\n\r\n", {" ", " ", ""}},
         {"", {""}},
         // A word wider than the line stands whole on its own line.
