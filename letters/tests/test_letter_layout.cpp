@@ -341,6 +341,30 @@ TEST_F(LetterLayout, MeasuringLayoutDrawsNoTextButTheRule)
     EXPECT_EQ(Doc.pageWidth, 408);
 }
 
+TEST_F(LetterLayout, PageFrameAndRuleReachTheWindow)
+{
+    MakeNewLetter(LETTER_STYLE_LETTERHEAD);
+    Header()->scrollX = 0;
+    Header()->scrollY = 0;
+    Render();
+    HDC dc = GetDC(View);
+    struct Probe {
+        int x, y;
+        COLORREF colour;
+    };
+    const Probe probes[] = {
+        {20, 20, RGB(255, 255, 232)},                      // the ground round the page
+        {50, 50, RGB(0, 0, 0)},                            // the page's border
+        {80, 80, RGB(255, 255, 255)},                      // the page
+        {50 + 400, 50 + 172, RGB(0, 0, 0)},                // the rule
+        {50 + 400, 50 + 174, RGB(255, 255, 255)},          // below it
+        {50 + LETTER_LEFT - 2, 50 + 172, RGB(255, 255, 255)},  // left of it
+    };
+    for (const Probe& p : probes)
+        EXPECT_EQ(GetPixel(dc, p.x, p.y), p.colour) << p.x << "," << p.y;
+    ReleaseDC(View, dc);
+}
+
 TEST_F(LetterLayout, PaginationAloneDrawsNothing)
 {
     SetBodies(16);
