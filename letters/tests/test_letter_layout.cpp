@@ -365,6 +365,38 @@ TEST_F(LetterLayout, PageFrameAndRuleReachTheWindow)
     ReleaseDC(View, dc);
 }
 
+TEST_F(LetterLayout, PrintingLaysOutOnTheOutputDcAtFullScale)
+{
+    MakeNewLetter(LETTER_STYLE_LETTERHEAD);
+    std::vector<LetterLine> screen = Render();
+    // A metafile stands in for the printer: its resolution is the screen's.
+    HDC output = CreateEnhMetaFileA(NULL, NULL, NULL, NULL);
+    ASSERT_NE(output, (HDC)0);
+    Header()->zoomMode = ZOOM_50;
+    Doc.view = 0;
+    g_PrintingFlag = 1;
+    g_OutputDC = output;
+    std::vector<LetterLine> printed = Render();
+    std::vector<LetterRule> rules = LetterRules();
+    g_PrintingFlag = 0;
+    g_OutputDC = 0;
+    Doc.view = View;
+    SetGlobalPageSize(g_ScreenLogPixelsX, g_ScreenLogPixelsY);
+    DeleteEnhMetaFile(CloseEnhMetaFile(output));
+
+    ASSERT_EQ(printed.size(), screen.size());
+    for (size_t i = 0; i < printed.size(); i++) {
+        SCOPED_TRACE(printed[i].text);
+        EXPECT_EQ(printed[i].text, screen[i].text);
+        EXPECT_EQ(printed[i].y, screen[i].y);
+        EXPECT_EQ(printed[i].drawnWith.lfOutPrecision, OUT_CHARACTER_PRECIS);
+        EXPECT_EQ(printed[i].drawnWith.lfQuality, DEFAULT_QUALITY);
+    }
+    ASSERT_EQ(rules.size(), 1u);
+    EXPECT_EQ(rules[0].y, 172);
+    EXPECT_EQ(Header()->zoomMode, ZOOM_50);
+}
+
 TEST_F(LetterLayout, PaginationAloneDrawsNothing)
 {
     SetBodies(16);
