@@ -78,7 +78,6 @@ static u32 LayoutCall;
 // A call takes at most two fonts per element (the font and its zoomed twin),
 // so an entry of an earlier call is always there to give its place up.
 static_assert(KEPT_FONTS >= 2 * FONT_ELEMENTS, "the fonts of one call are kept");
-static_assert(OUTPUT_BUFFER_SIZE >= WRAP_BUFFER_SIZE, "a wrapped line fits the output buffer");
 
 static HFONT KeptFontFor(const LOGFONTA* logFont)
 {

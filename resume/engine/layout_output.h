@@ -43,7 +43,7 @@ struct LayoutOutput {
     // Letters: bookkeeping after a laid-out block of a letter.
     int (*recordLetterBlock)(LetterDocument* doc, int y, int limit, i16 type, i16 slot);
     i16 wrapKeepsLongWords;  // 1: a word wider than the line stands whole on a line of its own
-    i16 keepsLineBreaks;     // 1: CR and LF reach putText as they are (else as spaces)
+    i16 keepsLineBreaks;     // 1: a DC is handed CR and LF as they are (else as spaces)
     int wrapInputLimit;      // characters of a text the wrap takes; 0: WRAP_INPUT_LIMIT
 };
 
