@@ -8,7 +8,12 @@
 extern i16 g_LetterPageStart[PAGE_START_ENTRIES];
 extern i16 g_LetterKeptRowCount;  // region rows of the last layout (hit-test bound)
 
+// Modes 1 and 2 lay out at full page; for now mode 1 only measures (no text
+// is drawn) and mode 2 draws as mode 0 does.
 void RenderLetter(LetterDocument* doc, i16 mode);
+// RenderLetter(doc, 0) without its drawing pass, for a print job to learn
+// the pages of its output (page count, page starts, region rows).
+void PaginateLetter(LetterDocument* doc);
 int RecordLetterRegion(LetterDocument* doc, int y, int limit, i16 type, i16 slot);
 
 void CreateLetterFonts(LetterDocument* doc);

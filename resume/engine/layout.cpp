@@ -28,7 +28,7 @@ static i16 PassesWanted = BOTH_PASSES;
 
 void EmptyHook() {}
 
-static i16 RowY(int y)
+i16 RegionRowY(int y)
 {
     if (y > 32767)
         return 32767;
@@ -41,7 +41,7 @@ static void WriteRow(ResumeHeader* header, int row, int y, int fullScaleY, i16 t
 {
     if (row < 0 || row >= REGION_ROWS)
         return;
-    header->regionY[row] = RowY(y);
+    header->regionY[row] = RegionRowY(y);
     header->regionType[row] = type;
     header->regionEntry[row] = entry;
     header->regionPage[row] = page;
@@ -68,7 +68,7 @@ int RecordResumeRegion(ResumeDocument* doc, int y, int limit, i16 type, i16 slot
         // The blocks of the current page come in the order pass 0 recorded
         // them: at a zoom their rows get the zoomed bottoms.
         if (g_Layout.viewZoom != ZOOM_FULL_PAGE && g_Layout.rewriteRow < g_RowCount) {
-            header->regionY[g_Layout.rewriteRow] = RowY(y);
+            header->regionY[g_Layout.rewriteRow] = RegionRowY(y);
             g_Layout.rewriteRow++;
         }
         return y;

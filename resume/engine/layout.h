@@ -41,7 +41,16 @@ int LineHeight();
 // The LOGFONT of element font `entry`: on the screen (printer 0) at view zoom
 // `zoom` (the zoomed twin when zoom is not 0), or on the printer; `dpiY` is
 // the output's LOGPIXELSY.
-void BuildElementFont(const FontEntry* entry, int dpiY, i16 zoom, i16 printer, LOGFONTA* font);
+// `rules` are the FONT_RULE_ bits of the program laid out (0 for a resume).
+enum {
+    FONT_RULE_DRAFT_MEASURING = 1,   // the measuring (full-page screen) font in draft quality
+    FONT_RULE_ARIAL_FOR_RASTER = 2,  // the zoomed twin in "Arial" for a raster face only
+};
+void BuildElementFont(const FontEntry* entry, int dpiY, i16 zoom, i16 printer, LOGFONTA* font, i16 rules = 0);
+// The first `count` fonts of `entries` on g_OutputDC with their width tables
+// and line heights, and on the screen (printer 0) their zoomed twins; an
+// element outside them selects `fallback`.
+void CreateDcFonts(const FontEntry* entries, int count, i16 fallback, i16 printer, i16 rules);
 // Line height of a font entry: its character height plus a twentieth of an inch.
 int ElementLineHeight(const FontEntry* entry, int dpiY, i16 printer);
 // Does nothing; the launcher calls its own build of it before each help call.

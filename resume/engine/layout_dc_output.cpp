@@ -7,7 +7,7 @@
 #include <string.h>
 
 // A line never holds more than the word wrap's buffer.
-#define OUTPUT_BUFFER_SIZE 2401
+#define OUTPUT_BUFFER_SIZE WRAP_BUFFER_SIZE
 
 static char OutputBuffer[OUTPUT_BUFFER_SIZE];
 
@@ -27,7 +27,7 @@ static int ScreenAdjustment(const FontEntry* entry)
     return entry->pointSize == 8 ? -1 : 0;
 }
 
-void BuildElementFont(const FontEntry* entry, int dpiY, i16 zoom, i16 printer, LOGFONTA* font)
+void BuildElementFont(const FontEntry* entry, int dpiY, i16 zoom, i16 printer, LOGFONTA* font, i16 rules)
 {
     memset(font, 0, sizeof *font);
     int points = entry->pointSize;
@@ -44,9 +44,12 @@ void BuildElementFont(const FontEntry* entry, int dpiY, i16 zoom, i16 printer, L
     font->lfStrikeOut = 0;
     font->lfCharSet = ANSI_CHARSET;
     font->lfClipPrecision = CLIP_DEFAULT_PRECIS;
-    font->lfQuality = DEFAULT_QUALITY;
+    int measuring = !printer && zoom == ZOOM_FULL_PAGE;
+    font->lfQuality = measuring && (rules & FONT_RULE_DRAFT_MEASURING) ? DRAFT_QUALITY : DEFAULT_QUALITY;
     font->lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
-    if (!printer && zoom != ZOOM_FULL_PAGE && !(entry->fontType & TRUETYPE_FONTTYPE))
+    int arial = (rules & FONT_RULE_ARIAL_FOR_RASTER) ? (entry->fontType & RASTER_FONTTYPE) != 0
+                                                     : !(entry->fontType & TRUETYPE_FONTTYPE);
+    if (!printer && zoom != ZOOM_FULL_PAGE && arial)
         CopyText(font->lfFaceName, "Arial", sizeof font->lfFaceName);
     else
         CopyField(font->lfFaceName, sizeof font->lfFaceName, entry->faceName, sizeof entry->faceName);
@@ -106,23 +109,27 @@ static void ResetFontSelection()
     g_Layout.currentFont = 0;
 }
 
-// The seven element fonts on g_OutputDC with their width tables; on the
-// screen also their zoomed twins, which are only drawn with.
-static void CreateElementFonts(ResumeDocument* doc, i16 printer)
+void CreateDcFonts(const FontEntry* entries, int count, i16 fallback, i16 printer, i16 rules)
 {
+    if (count < 1 || count > FONT_ELEMENTS)
+        count = FONT_ELEMENTS;
+    if (fallback < 0 || fallback >= count)
+        fallback = 0;
     int dpiY = GetDeviceCaps(g_OutputDC, LOGPIXELSY);
     u32 kind = TextWidthDcKind(g_OutputDC);
     LayoutCall++;
     ResetFontSelection();
-    for (int i = 0; i < FONT_ELEMENTS; i++) {
-        const FontEntry* entry = &doc->header->fonts[i];
+    g_Layout.fontCount = (i16)count;
+    g_Layout.fallbackFont = fallback;
+    for (int i = 0; i < count; i++) {
+        const FontEntry* entry = &entries[i];
         LOGFONTA font;
-        BuildElementFont(entry, dpiY, ZOOM_FULL_PAGE, printer, &font);
+        BuildElementFont(entry, dpiY, ZOOM_FULL_PAGE, printer, &font, rules);
         g_Layout.font[i] = KeptFontFor(&font);
         g_Layout.widthTable[i] = TextWidthTableFor(g_OutputDC, kind, g_Layout.font[i]);
         g_Layout.zoomedFont[i] = 0;
         if (!printer && g_Layout.viewZoom != ZOOM_FULL_PAGE) {
-            BuildElementFont(entry, dpiY, g_Layout.viewZoom, 0, &font);
+            BuildElementFont(entry, dpiY, g_Layout.viewZoom, 0, &font, rules);
             g_Layout.zoomedFont[i] = KeptFontFor(&font);
         }
         g_Layout.lineHeight[i] = ElementLineHeight(entry, dpiY, printer);
@@ -132,21 +139,23 @@ static void CreateElementFonts(ResumeDocument* doc, i16 printer)
 void CreateScreenFonts(ResumeDocument* doc)
 {
     SetMapMode(g_OutputDC, MM_TEXT);
-    CreateElementFonts(doc, 0);
+    CreateDcFonts(doc->header->fonts, FONT_ELEMENTS, FONT_BODY_TEXT, 0, 0);
 }
 
 void CreatePrinterFonts(ResumeDocument* doc)
 {
     SetMapperFlags(g_OutputDC, 1);
-    CreateElementFonts(doc, 1);
+    CreateDcFonts(doc->header->fonts, FONT_ELEMENTS, FONT_BODY_TEXT, 1, 0);
 }
 
 // Measuring goes by the width tables: the current font reaches the DC only
 // when a line is drawn (or a font without an exact table is measured).
 void SelectElementFont(i16 element)
 {
-    if (element < 0 || element >= FONT_ELEMENTS)
-        element = FONT_BODY_TEXT;
+    // Before any fonts were made, the resume's seven.
+    i16 count = g_Layout.fontCount ? g_Layout.fontCount : (i16)FONT_ELEMENTS;
+    if (element < 0 || element >= count)
+        element = g_Layout.fontCount ? g_Layout.fallbackFont : (i16)FONT_BODY_TEXT;
     g_Layout.currentFont = element;
 }
 
@@ -184,9 +193,10 @@ void OutputText(HDC dc, int x, int y, const char* text, int length)
 {
     if (length > OUTPUT_BUFFER_SIZE - 1)
         length = OUTPUT_BUFFER_SIZE - 1;
+    int blank = !(g_LayoutOutput && g_LayoutOutput->keepsLineBreaks);
     for (int i = 0; i < length; i++) {
         char c = text[i];
-        OutputBuffer[i] = (c == '\r' || c == '\n') ? ' ' : c;
+        OutputBuffer[i] = blank && (c == '\r' || c == '\n') ? ' ' : c;
     }
     OutputBuffer[length] = 0;
     int zoomed = !g_PrintingFlag && g_Layout.viewZoom != ZOOM_FULL_PAGE;
@@ -298,6 +308,10 @@ void PrepareDcOutput()
     out->bullet = "\x95";
     out->employerJoiner = ": ";
     out->placeMarkedLine = g_Layout.find ? DrawMarkedText : 0;
+    out->recordLetterBlock = 0;
+    out->wrapKeepsLongWords = 0;
+    out->keepsLineBreaks = 0;
+    out->wrapInputLimit = WRAP_INPUT_LIMIT;
     g_LayoutOutput = out;
 }
 

@@ -5,6 +5,8 @@
 #pragma once
 #include "resume_records.h"
 
+struct LetterDocument;
+
 struct LayoutOutput {
     // Geometry of the layout: pixels per inch and the lowest y a block may reach.
     int logPixelsX;
@@ -37,7 +39,20 @@ struct LayoutOutput {
     // happens to begin with the bullet character; 0: the bullet string is
     // put as a line like any other.
     void (*putBullet)(int x, int y);
+
+    // Letters: bookkeeping after a laid-out block of a letter.
+    int (*recordLetterBlock)(LetterDocument* doc, int y, int limit, i16 type, i16 slot);
+    i16 wrapKeepsLongWords;  // 1: a word wider than the line stands whole on a line of its own
+    i16 keepsLineBreaks;     // 1: a DC is handed CR and LF as they are (else as spaces)
+    int wrapInputLimit;      // characters of a text the wrap takes; 0: WRAP_INPUT_LIMIT
 };
+
+// Characters of one text the wrap takes unless the output says otherwise.
+#define WRAP_INPUT_LIMIT 1200
+// The most any output may ask for: a letter's whole text.
+#define WRAP_INPUT_MAX 1999
+// Every CR may get a space before it, so a copy can double.
+#define WRAP_BUFFER_SIZE (2 * WRAP_INPUT_MAX + 1)
 
 extern LayoutOutput* g_LayoutOutput;   // the output the painters work on
 extern i16 g_PreviousPainterType;      // SectionType of the painter that ran last

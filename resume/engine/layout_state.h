@@ -18,6 +18,8 @@ struct LayoutState {
     HFONT zoomedFont[FONT_ELEMENTS];
     TextWidthTable* widthTable[FONT_ELEMENTS];  // advances of font[] on the output DC
     int lineHeight[FONT_ELEMENTS];
+    i16 fontCount;       // fonts of the program laid out (seven, two for a letter)
+    i16 fallbackFont;    // selected for an element outside them
     i16 currentFont;
     HFONT selectedFont;  // the font in the output DC now; 0 while the DC has its own
     HFONT previousFont;  // the DC's own font, put back at the end of the call
@@ -46,6 +48,9 @@ inline int ScaleForZoom(int value, i16 zoom)
     }
     return value;
 }
+
+// A y as a region row holds it (clamped to the i16 range).
+i16 RegionRowY(int y);
 
 // Screen and printer output (layout_dc_output.cpp).
 void PrepareDcOutput();

@@ -7,12 +7,6 @@
 
 LayoutOutput* g_LayoutOutput;
 
-// Input taken from one text: the description buffer's size, which holds the
-// longest text of a record with its dates appended.
-#define WRAP_INPUT_LIMIT 1200
-// Every CR may get a space before it, so the copy can double.
-#define WRAP_BUFFER_SIZE (2 * WRAP_INPUT_LIMIT + 1)
-
 static char WrapBuffer[WRAP_BUFFER_SIZE];
 
 TextMarkSpan g_TextMark = {-1, -1, 0};
@@ -116,7 +110,8 @@ static int FittingLength(const char* text, int length, int available)
 
 // Breaks a text into lines of right - firstX at its spaces and line breaks and
 // places each line: a line ends before the word that does not fit, and a word
-// wider than the line is broken where the line ends. The width of a line
+// wider than the line is broken where the line ends (or, when the output
+// keeps long words, stands whole on its own line). The width of a line
 // grows by the width of each word added to it. Returns the y below the last
 // line.
 int DrawResumeWrappedText(i16 align, int wrapX, int firstX, int right, int y, const char* text)
@@ -127,9 +122,12 @@ int DrawResumeWrappedText(i16 align, int wrapX, int firstX, int right, int y, co
     g_TextMark = NoMarkSpan();
     WrapMark = NoMarkSpan();
     WrapMark.head = mark.head;
+    int limit = out->wrapInputLimit;
+    if (limit <= 0 || limit > WRAP_INPUT_MAX)
+        limit = WRAP_INPUT_LIMIT;
     int n = 0;
     int taken = 0;
-    for (; text[taken] && taken < WRAP_INPUT_LIMIT; taken++) {
+    for (; text[taken] && taken < limit; taken++) {
         if (taken == mark.start)
             WrapMark.start = n;
         if (taken == mark.end)
@@ -157,8 +155,11 @@ int DrawResumeWrappedText(i16 align, int wrapX, int firstX, int right, int y, co
         measured = i;
         // Until this space, CR or end has found its place on a line.
         for (;;) {
-            if (width <= available || i == lineStart) {
-                if (c == ' ') {
+            int fits = width <= available || i == lineStart;
+            // A word wider than the line, kept whole: the line ends after it.
+            int wholeWord = !fits && lastBreak < 0 && out->wrapKeepsLongWords;
+            if (fits || wholeWord) {
+                if (c == ' ' && !wholeWord) {
                     if (i > lineStart)
                         lastBreak = i;
                     break;

@@ -1,0 +1,455 @@
+// The two layout passes of a letter and its region table: pass 0 paginates
+// the whole letter at full scale, pass 1 lays out and draws the current page.
+// The painters, the wrap and the screen and printer output are the resume
+// layout's, with the letter's properties set on the output.
+#include "letter_layout.h"
+#include "layout_state.h"
+#include "page_scroll.h"
+#include "resume_document.h"
+#include "screen_metrics.h"
+#include <string.h>
+
+i16 g_LetterPageStart[PAGE_START_ENTRIES];
+i16 g_LetterKeptRowCount;
+
+// The slot the closing phrase and the sender block after the scan are
+// recorded with: the end of the scan range.
+#define AFTER_SCAN_SLOT LETTER_SECTION_SLOTS
+
+static i16 RowCount;
+static i16 Rendering;
+static i16 PaginateOnly;  // set by PaginateLetter: pass 0 alone
+// Full-scale y of every row written in pass 0, from which heights are taken
+// so that the breaks are the same at every zoom.
+static int FullY[REGION_ROWS];
+// Slot of the closing phrase met in pass 0 (-1: none).
+static i16 ClosingSlot;
+// Slots pass 0 recorded before the page-start table or the rows ran out, and
+// whether the closing phrase and the sender block after the scan were; once
+// they have run out, pass 1 draws only these.
+static unsigned char SlotKept[LETTER_SECTION_SLOTS + 1];
+enum { CLOSING_KEPT, SENDER_KEPT };
+static unsigned char AfterScanKept[2];
+
+static i16 Letterhead(LetterDocument* doc)
+{
+    return doc->header->style == LETTER_STYLE_LETTERHEAD;
+}
+
+static void WriteRow(LetterHeader* header, int row, int y, int fullY, i16 type, i16 entry, i16 page)
+{
+    if (row < 0 || row >= REGION_ROWS)
+        return;
+    header->regionY[row] = RegionRowY(y);
+    header->regionType[row] = type;
+    header->regionEntry[row] = entry;
+    header->regionPage[row] = page;
+    FullY[row] = fullY;
+}
+
+// Stops pass 0 at this block: it and every later one stay out of the layout.
+static int LeaveOut(i16 slot, int y)
+{
+    g_Layout.full = 1;
+    g_Layout.endSlot = slot;
+    g_Layout.forceBreak = 0;
+    return y;
+}
+
+int RecordLetterRegion(LetterDocument* doc, int y, int limit, i16 type, i16 slot)
+{
+    LetterHeader* header = doc->header;
+    if (slot < 0 || slot > AFTER_SCAN_SLOT)
+        slot = 0;
+    if (g_Layout.pass == 1) {
+        // The blocks of the current page come in the order pass 0 recorded
+        // them: at a zoom their rows get the zoomed bottoms.
+        if (g_Layout.viewZoom != ZOOM_FULL_PAGE && g_Layout.rewriteRow < RowCount) {
+            header->regionY[g_Layout.rewriteRow] = RegionRowY(y);
+            g_Layout.rewriteRow++;
+        }
+        return y;
+    }
+    if (g_Layout.full)
+        return y;
+    int rows = RowCount;
+    int lastRow = rows - 1;
+    // A block that added no height gets no row.
+    if (y == FullY[lastRow] && !g_Layout.forceBreak)
+        return y;
+    // A page break takes two rows, and the closing row one more.
+    if (rows + 3 > REGION_ROWS)
+        return LeaveOut(slot, y);
+
+    int breaks = y > limit || g_Layout.forceBreak;
+    // A block already at the top of its page would fit on no page: it stays
+    // rather than leave an empty page behind.
+    if (header->regionType[lastRow] == LETTER_FREE)
+        breaks = 0;
+    if (!breaks) {
+        WriteRow(header, rows, y, y, type, g_Layout.entryCounter, g_Layout.pageCounter);
+        RowCount = (i16)(rows + 1);
+        g_Layout.entryCounter++;
+        g_Layout.forceBreak = 0;
+        SlotKept[slot] = 1;
+        return y;
+    }
+    if (slot != 0 && g_Layout.pageCounter >= MAX_RESUME_PAGES)
+        return LeaveOut(slot, y);
+
+    g_LetterPageStart[g_Layout.pageCounter] = slot;
+    if (slot != 0)
+        g_Layout.pageCounter++;
+    i16 page = g_Layout.pageCounter;
+    i16 entry = g_Layout.entryCounter;
+    int top = g_Layout.top;
+    int bottom = top + (y - FullY[lastRow]);
+    WriteRow(header, rows, ScaleForZoom(top, g_Layout.viewZoom), top, LETTER_FREE, entry, page);
+    WriteRow(header, rows + 1, bottom, bottom, type, entry, page);
+    RowCount = (i16)(rows + 2);
+    g_Layout.pageFirstRow[page - 1] = (i16)(rows + 1);
+    g_Layout.entryCounter++;
+    g_Layout.forceBreak = 0;
+    SlotKept[slot] = 1;
+    return bottom;
+}
+
+// ---- fonts ----
+
+static const i16 LetterFontRules = FONT_RULE_DRAFT_MEASURING | FONT_RULE_ARIAL_FOR_RASTER;
+
+void CreateLetterFonts(LetterDocument* doc)
+{
+    SetMapperFlags(g_OutputDC, 1);
+    CreateDcFonts(doc->header->fonts, LETTER_FONTS, LETTER_FONT_BODY, 0, LetterFontRules);
+}
+
+void CreateLetterPrinterFonts(LetterDocument* doc)
+{
+    SetMapperFlags(g_OutputDC, 1);
+    CreateDcFonts(doc->header->fonts, LETTER_FONTS, LETTER_FONT_BODY, 1, LetterFontRules);
+}
+
+// ---- the output ----
+
+// The lines of a layout that only measures: nothing reaches the DC.
+static void MeasureOnlyLine(i16, int, int, int, const char*) {}
+
+// The screen and printer output with a letter's properties: centred lines
+// stand exactly in the middle (the room halved by a shift), CR and LF reach
+// the DC as they are, the LF of a CR is skipped after a full line too, a word
+// wider than the line stays whole, and the whole text is wrapped.
+static void PrepareLetterOutput()
+{
+    PrepareDcOutput();
+    LayoutOutput* out = &g_ScreenOutput;
+    out->centreShift = 0;
+    out->centreRoundsDown = 1;
+    out->wrapSkipsLfAfterFullLine = 1;
+    out->wrapKeepsLongWords = 1;
+    out->keepsLineBreaks = 1;
+    out->wrapInputLimit = WRAP_INPUT_MAX;
+    out->recordLetterBlock = RecordLetterRegion;
+    out->placeMarkedLine = g_Layout.measure ? MeasureOnlyLine : 0;
+}
+
+static void ComputeLimits(LetterHeader* header)
+{
+    g_Layout.left = header->leftMargin * g_LogPixelsX / 100;
+    g_Layout.right = g_PageWidth - header->rightMargin * g_LogPixelsX / 100;
+    g_Layout.top = header->topMargin * g_LogPixelsY / 100;
+    g_Layout.bottomLimit = g_PageHeight - header->bottomMargin * g_LogPixelsY / 100;
+    g_ScreenOutput.bottomLimit = g_Layout.bottomLimit;
+}
+
+static void SetFullPageSize(LetterDocument* doc)
+{
+    SetPageSizeForZoom((ResumeDocument*)(DocumentSlot*)doc, ZOOM_FULL_PAGE);
+}
+
+// ---- the passes ----
+
+static int IsGroupType(i16 type)
+{
+    switch (type) {
+    case LETTER_CONTACT:
+    case LETTER_OPENING:
+    case LETTER_CLOSING:
+    case LETTER_BODY:
+    case LETTER_FREEFORM:
+    case LETTER_SIGNATURE:
+    case LETTER_CLOSING_PHRASE_2:
+    case LETTER_CLOSING_PHRASE_3:
+    case LETTER_FREEFORM_2:
+    case LETTER_FREEFORM_3:
+        return 1;
+    }
+    return 0;
+}
+
+// The painter of a type laid out in the scan; the y unchanged for others.
+static int PaintLetterSection(LetterDocument* doc, i16 type, i16 slot, int y)
+{
+    int left = g_Layout.left, right = g_Layout.right;
+    switch (type) {
+    case LETTER_SENDER: return DrawSenderBlock(doc, slot, left, right, y, 0);
+    case LETTER_DATE: return LayOutDateSection(doc, slot, left, right, y);
+    case LETTER_CONTACT: return DrawContactBlock(doc, slot, left, right, y);
+    case LETTER_OPENING: return LayOutOpeningSection(doc, slot, left, right, y);
+    case LETTER_CLOSING: return LayOutClosingSection(doc, slot, left, right, y);
+    case LETTER_BODY: return LayOutBodySection(doc, slot, left, right, y);
+    case LETTER_SIGNATURE: return LayOutSignatureSection(doc, slot, left, right, y);
+    case LETTER_FREEFORM:
+    case LETTER_FREEFORM_2:
+    case LETTER_FREEFORM_3: return LayOutFreeformSection(doc, slot, left, right, y, type);
+    case LETTER_CLOSING_PHRASE_2:
+    case LETTER_CLOSING_PHRASE_3: return LayOutSincerelySection(doc, slot, left, right, y, type);
+    }
+    return y;
+}
+
+// In pass 1 after pass 0 stopped early, a block pass 0 left out is not drawn.
+static int Drawn(i16 slot)
+{
+    return g_Layout.pass == 0 || !g_Layout.full || SlotKept[slot];
+}
+
+static int LayOutBlock(LetterDocument* doc, i16 type, i16 slot, int y)
+{
+    if (!Drawn(slot))
+        return y;
+    y = PaintLetterSection(doc, type, slot, y);
+    return RecordLetterRegion(doc, y, g_Layout.bottomLimit, type, slot);
+}
+
+static int LayOutScan(LetterDocument* doc, i16 first, i16 last, int y)
+{
+    LetterHeader* header = doc->header;
+    i16 laidOut[LETTER_SECTION_TYPES] = {0};
+    for (i16 s = first; s < last; s++) {
+        if (g_Layout.pass == 0 && g_Layout.full)
+            break;
+        CheckBusyCursor(&g_Layout.busy);
+        i16 type = doc->section[s]->type;
+        if (type <= LETTER_FREE || type >= LETTER_SECTION_TYPES)
+            continue;
+        if (g_Layout.pass == 0 && header->newPage[type] && !g_Layout.newPageSeen[type]) {
+            g_Layout.forceBreak = 1;
+            g_Layout.newPageSeen[type] = 1;
+        }
+        if (type == LETTER_CLOSING_PHRASE) {
+            if (g_Layout.pass == 0)
+                ClosingSlot = s;
+            continue;
+        }
+        if (type == LETTER_SENDER && !Letterhead(doc))
+            continue;
+        if (!IsGroupType(type)) {
+            y = LayOutBlock(doc, type, s, y);
+            continue;
+        }
+        // A group: every section of the type in the range, at its first.
+        if (laidOut[type])
+            continue;
+        laidOut[type] = 1;
+        g_Layout.entryCounter = 0;
+        y = LayOutBlock(doc, type, s, y);
+        for (i16 k = (i16)(s + 1); k < last; k++) {
+            if (g_Layout.pass == 0 && g_Layout.full)
+                break;
+            if (doc->section[k]->type == type)
+                y = LayOutBlock(doc, type, k, y);
+        }
+    }
+    return y;
+}
+
+// Pass 0 lays an after-scan block out while there is room; pass 1 draws it
+// when pass 0 did.
+static int AfterScanShown(int which)
+{
+    return !g_Layout.full || (g_Layout.pass == 1 && AfterScanKept[which]);
+}
+
+// The closing phrase and the sender block after every other section.
+static int LayOutAfterScan(LetterDocument* doc, int y)
+{
+    int left = g_Layout.left, right = g_Layout.right, bottom = g_Layout.bottomLimit;
+    int pass0 = g_Layout.pass == 0;
+    g_Layout.entryCounter = 0;
+    if (ClosingSlot >= 0 && AfterScanShown(CLOSING_KEPT)) {
+        y = LayOutSincerelySection(doc, ClosingSlot, left, right, y, LETTER_CLOSING_PHRASE);
+        y = RecordLetterRegion(doc, y, bottom, LETTER_CLOSING_PHRASE, AFTER_SCAN_SLOT);
+        if (pass0)
+            AfterScanKept[CLOSING_KEPT] = !g_Layout.full;
+    }
+    // The sender's section is the one in slot 0.
+    if (doc->section[0]->type == LETTER_SENDER && AfterScanShown(SENDER_KEPT)) {
+        y = DrawSenderBlock(doc, 0, left, right, y, Letterhead(doc));
+        y = RecordLetterRegion(doc, y, bottom, LETTER_SENDER, AFTER_SCAN_SLOT);
+        if (pass0)
+            AfterScanKept[SENDER_KEPT] = !g_Layout.full;
+    }
+    return y;
+}
+
+static void RunLetterPass(LetterDocument* doc, i16 pass)
+{
+    LetterHeader* header = doc->header;
+    g_Layout.pass = pass;
+    g_ScreenOutput.drawing = pass;
+    i16 first, last;
+    i16 lastPage = 1;
+    if (pass == 0) {
+        g_Layout.pageCounter = 1;
+        // The letterhead and the date take the counter as it stands: from 0
+        // at the start, so their rows do not depend on the letter laid out before.
+        g_Layout.entryCounter = 0;
+        g_LetterPageStart[0] = 0;
+        first = 0;
+        last = LETTER_SECTION_SLOTS;
+        g_PreviousPainterType = 0;
+        ClosingSlot = -1;
+        memset(SlotKept, 0, sizeof SlotKept);
+        memset(AfterScanKept, 0, sizeof AfterScanKept);
+    } else {
+        i16 page = header->currentPage;
+        first = g_LetterPageStart[page];
+        last = g_LetterPageStart[page + 1];
+        if (first < 0)
+            first = 0;
+        if (last > LETTER_SECTION_SLOTS)
+            last = LETTER_SECTION_SLOTS;
+        // A group continued from the page before gets no heading.
+        g_PreviousPainterType = first > 0 && first < LETTER_SECTION_SLOTS ? doc->section[first - 1]->type : 0;
+        g_Layout.rewriteRow = g_Layout.pageFirstRow[page];
+        lastPage = page == header->pageCount - 1;
+    }
+
+    int y = pass ? ScaleForZoom(g_Layout.top, g_Layout.viewZoom) : g_Layout.top;
+    y = LayOutScan(doc, first, last, y);
+    if (lastPage)
+        y = LayOutAfterScan(doc, y);
+
+    // The closing row: one more band as high as the last row.
+    int rows = RowCount;
+    if (pass == 0) {
+        int height = rows >= 2 ? FullY[rows - 1] - FullY[rows - 2] : 0;
+        int closingY = FullY[rows - 1] + height;
+        if (height != 0 && rows < REGION_ROWS) {
+            WriteRow(header, rows, closingY, closingY, LETTER_FREE, g_Layout.entryCounter, g_Layout.pageCounter);
+            RowCount = (i16)(rows + 1);
+        }
+    } else if (g_Layout.viewZoom != ZOOM_FULL_PAGE && g_Layout.rewriteRow == RowCount - 1) {
+        // On the last page the closing row gets its zoomed y too.
+        int at = g_Layout.rewriteRow;
+        int height = at >= 2 ? header->regionY[at - 1] - header->regionY[at - 2] : 0;
+        header->regionY[at] = RegionRowY(y + height);
+    }
+    g_LetterKeptRowCount = RowCount;
+
+    if (pass == 0) {
+        header->pageCount = g_Layout.pageCounter;
+        if (header->currentPage + 1 > header->pageCount)
+            header->currentPage = (i16)(header->pageCount - 1);
+        if (header->currentPage < 0)
+            header->currentPage = 0;
+        g_LetterPageStart[header->pageCount] = g_Layout.full ? g_Layout.endSlot : (i16)LETTER_SECTION_SLOTS;
+    }
+}
+
+static int HasAllRecords(LetterDocument* doc)
+{
+    if (!doc || !doc->header)
+        return 0;
+    for (int s = 0; s < LETTER_SECTION_SLOTS; s++)
+        if (!doc->section[s])
+            return 0;
+    return 1;
+}
+
+void RenderLetter(LetterDocument* doc, i16 mode)
+{
+    // On the screen the page is drawn into the letter's view window.
+    if (Rendering || !HasAllRecords(doc) || (!g_PrintingFlag && !doc->view))
+        return;
+    Rendering = 1;
+    LetterHeader* header = doc->header;
+    g_Layout.measure = mode == RENDER_MEASURE;
+    g_Layout.find = mode == RENDER_MEASURE || mode == RENDER_MARKED;
+    BeginBusyCursor(&g_Layout.busy);
+
+    i16 savedZoom = header->zoomMode;
+    i16 savedWidth = doc->pageWidth, savedHeight = doc->pageHeight;
+    if (g_Layout.find) {
+        header->zoomMode = ZOOM_FULL_PAGE;
+        SetFullPageSize(doc);
+    }
+    int width = doc->pageWidth, height = doc->pageHeight;
+    memset(g_Layout.newPageSeen, 0, sizeof g_Layout.newPageSeen);
+
+    HDC previousOutput = g_OutputDC;
+    HDC windowDC = 0;
+    i16 viewZoom = header->zoomMode;
+    if (!g_PrintingFlag) {
+        UpdateScrollBars((DocumentSlot*)doc, header->pageCount, header->currentPage, &header->scrollX,
+                         &header->scrollY);
+        windowDC = GetDC(doc->view);
+        g_OutputDC = windowDC;
+        viewZoom = header->zoomMode;
+        g_Layout.viewZoom = viewZoom >= ZOOM_FULL_PAGE && viewZoom <= ZOOM_25 ? viewZoom : (i16)ZOOM_FULL_PAGE;
+        header->zoomMode = ZOOM_FULL_PAGE;
+        CreateLetterFonts(doc);
+        SetFullPageSize(doc);
+        ComputeLimits(header);
+        g_Layout.scrollX = header->scrollX;
+        g_Layout.scrollY = header->scrollY;
+        PaintPageFrame(doc->view, width, height);
+    } else {
+        g_Layout.viewZoom = ZOOM_FULL_PAGE;
+        CreateLetterPrinterFonts(doc);
+        SetGlobalPageSize(GetDeviceCaps(g_OutputDC, LOGPIXELSX), GetDeviceCaps(g_OutputDC, LOGPIXELSY));
+        ComputeLimits(header);
+        g_Layout.scrollX = 0;
+        g_Layout.scrollY = 0;
+    }
+    PrepareLetterOutput();
+
+    // Rows are written from row 1 on; those past the kept row count are stale.
+    WriteRow(header, 0, ScaleForZoom(g_Layout.top, g_Layout.viewZoom), g_Layout.top, LETTER_FREE, 0, 1);
+    RowCount = 1;
+    g_Layout.rewriteRow = 1;
+    g_Layout.forceBreak = 0;
+    g_Layout.full = 0;
+    g_Layout.endSlot = LETTER_SECTION_SLOTS;
+    for (int p = 0; p < PAGE_START_ENTRIES; p++)
+        g_Layout.pageFirstRow[p] = 1;
+    SelectElementFont(LETTER_FONT_NAME);
+
+    RunLetterPass(doc, 0);
+    if (!PaginateOnly)
+        RunLetterPass(doc, 1);
+
+    ReleaseElementFonts();
+    g_OutputDC = previousOutput;
+    if (!g_PrintingFlag) {
+        header->zoomMode = viewZoom;
+        ReleaseDC(doc->view, windowDC);
+    }
+    doc->pageWidth = (i16)width;
+    doc->pageHeight = (i16)height;
+    if (g_Layout.find) {
+        header->zoomMode = savedZoom;
+        doc->pageWidth = savedWidth;
+        doc->pageHeight = savedHeight;
+    }
+    EndBusyCursor(&g_Layout.busy);
+    Rendering = 0;
+}
+
+void PaginateLetter(LetterDocument* doc)
+{
+    PaginateOnly = 1;
+    RenderLetter(doc, RENDER_DRAW);
+    PaginateOnly = 0;
+}

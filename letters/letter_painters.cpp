@@ -1,0 +1,204 @@
+// Section painters of a letter: each lays out the lines of one section over
+// g_LayoutOutput with the shared word wrap and line placement, in the Body
+// Text font unless said otherwise, and returns the y below what it laid out.
+#include "letter_layout.h"
+#include "layout_output.h"
+#include "text_measure.h"
+#include <string.h>
+
+static const char FiveSpaces[] = "     ";
+
+static LayoutOutput* BodyOutput()
+{
+    LayoutOutput* out = g_LayoutOutput;
+    out->selectFont(LETTER_FONT_BODY);
+    return out;
+}
+
+// The text as lines from `x`, left-aligned; an empty text gives one empty line.
+static int AsLines(int x, int right, int y, const char* text)
+{
+    return DrawResumeWrappedText(0, x, x, right, y, text);
+}
+
+static int AsLinesWhenPresent(int x, int right, int y, const char* text)
+{
+    return HasText(text) ? AsLines(x, right, y, text) : y;
+}
+
+// A section's text as stored, ended at the field's end.
+struct SectionText {
+    char text[sizeof(((LetterSection*)0)->text) + 1];
+};
+
+static void TakeText(SectionText* into, const LetterSection* section)
+{
+    COPY_FIELD(into->text, section->text);
+}
+
+int LayOutDateSection(LetterDocument* doc, i16 slot, int left, int right, int y)
+{
+    LayoutOutput* out = BodyOutput();
+    SectionText t;
+    TakeText(&t, doc->section[slot]);
+    y = AsLines(left, right, y, t.text);
+    g_PreviousPainterType = LETTER_DATE;
+    return y + out->lineHeight();
+}
+
+int DrawContactBlock(LetterDocument* doc, i16 slot, int left, int right, int y)
+{
+    LayoutOutput* out = BodyOutput();
+    const LetterSection* s = doc->section[slot];
+    SectionText name;
+    TakeText(&name, s);
+    char position[sizeof s->field1 + 1], company[sizeof s->field2 + 1], street[sizeof s->field3 + 1];
+    char city[sizeof s->field4 + 1], salutation[sizeof s->field5 + 1];
+    COPY_FIELD(position, s->field1);
+    COPY_FIELD(company, s->field2);
+    COPY_FIELD(street, s->field3);
+    COPY_FIELD(city, s->field4);
+    COPY_FIELD(salutation, s->field5);
+    const char* lines[] = {name.text, position, company, street, city};
+    for (const char* line : lines)
+        y = AsLinesWhenPresent(left, right, y, line);
+    y += 2 * out->lineHeight();
+    y = AsLinesWhenPresent(left, right, y, salutation);
+    g_PreviousPainterType = LETTER_CONTACT;
+    return y + out->lineHeight();
+}
+
+int LayOutOpeningSection(LetterDocument* doc, i16 slot, int left, int right, int y)
+{
+    LayoutOutput* out = BodyOutput();
+    SectionText t;
+    TakeText(&t, doc->section[slot]);
+    y = AsLines(left, right, y, t.text);
+    g_PreviousPainterType = LETTER_OPENING;
+    return y + out->lineHeight();
+}
+
+int LayOutClosingSection(LetterDocument* doc, i16 slot, int left, int right, int y)
+{
+    LayoutOutput* out = BodyOutput();
+    SectionText t;
+    TakeText(&t, doc->section[slot]);
+    g_PreviousPainterType = LETTER_CLOSING;
+    if (!HasText(t.text))
+        return y;
+    return AsLines(left, right, y, t.text) + out->lineHeight();
+}
+
+int LayOutBodySection(LetterDocument* doc, i16 slot, int left, int right, int y)
+{
+    LayoutOutput* out = BodyOutput();
+    SectionText t;
+    TakeText(&t, doc->section[slot]);
+    // An empty body leaves the previous painter type as it was.
+    if (!HasText(t.text))
+        return y;
+    g_PreviousPainterType = LETTER_BODY;
+    return AsLines(left, right, y, t.text) + out->lineHeight();
+}
+
+int LayOutSignatureSection(LetterDocument* doc, i16 slot, int left, int right, int y)
+{
+    LayoutOutput* out = BodyOutput();
+    LetterHeader* header = doc->header;
+    const LetterSection* s = doc->section[slot];
+    // The heading stands once, above the first section of the group, as a
+    // region of its own.
+    if (g_PreviousPainterType != LETTER_SIGNATURE) {
+        char heading[sizeof header->heading[0] + 1];
+        COPY_FIELD(heading, header->heading[LETTER_SIGNATURE]);
+        y = AsLines(left, left + out->logPixelsX * 3 / 2, y, heading);
+        if (out->recordLetterBlock)
+            y = out->recordLetterBlock(doc, y, out->bottomLimit, LETTER_SIGNATURE, slot);
+    }
+    if (s->inUse) {
+        int x = header->style == LETTER_STYLE_LETTERHEAD ? left + out->logPixelsX / 4
+                                                         : left + out->logPixelsX * 7 / 4;
+        SectionText t;
+        TakeText(&t, s);
+        y = AsLines(x, right, y, t.text) + out->lineHeight();
+    }
+    g_PreviousPainterType = LETTER_SIGNATURE;
+    return y;
+}
+
+int LayOutFreeformSection(LetterDocument* doc, i16 slot, int left, int right, int y, i16 type)
+{
+    LayoutOutput* out = BodyOutput();
+    SectionText t;
+    TakeText(&t, doc->section[slot]);
+    y = AsLines(left, right, y, t.text);
+    g_PreviousPainterType = type;
+    return y + out->lineHeight();
+}
+
+int LayOutSincerelySection(LetterDocument* doc, i16 slot, int left, int right, int y, i16 type)
+{
+    LayoutOutput* out = BodyOutput();
+    SectionText t;
+    TakeText(&t, doc->section[slot]);
+    g_PreviousPainterType = type;
+    if (!HasText(t.text))
+        return y;
+    // Room for the signature below.
+    return AsLines(left, right, y, t.text) + 4 * out->lineHeight();
+}
+
+int DrawSenderBlock(LetterDocument* doc, i16 slot, int left, int right, int y, i16 nameOnly)
+{
+    LayoutOutput* out = g_LayoutOutput;
+    const LetterSection* s = doc->section[slot];
+    int letterhead = doc->header->style == LETTER_STYLE_LETTERHEAD;
+    i16 align = letterhead ? 2 : 0;
+    SectionText name;
+    TakeText(&name, s);
+    g_PreviousPainterType = LETTER_SENDER;
+
+    out->selectFont(LETTER_FONT_NAME);
+    if (nameOnly)
+        return AsLinesWhenPresent(left, right, y, name.text);
+    if (HasText(name.text))
+        y = DrawResumeWrappedText(align, left, left, right, y, name.text);
+
+    char street[sizeof s->field1 + 1], city[sizeof s->field2 + 1];
+    char phone1[sizeof s->field3 + 1], phone2[sizeof s->field4 + 1];
+    COPY_FIELD(street, s->field1);
+    COPY_FIELD(city, s->field2);
+    COPY_FIELD(phone1, s->field3);
+    COPY_FIELD(phone2, s->field4);
+    out->selectFont(LETTER_FONT_BODY);
+    int lh = out->lineHeight();
+    if (HasText(street))
+        y = DrawResumeWrappedText(align, left, left, right, y, street);
+    if (HasText(city)) {
+        DrawAlignedText(align, left, right, y, city);
+        y += lh;
+    }
+    if (letterhead) {
+        char phones[sizeof phone1 + sizeof FiveSpaces + sizeof phone2];
+        strcpy(phones, phone1);
+        if (HasText(phone1))
+            strcat(phones, FiveSpaces);
+        strcat(phones, phone2);
+        if (HasText(phones)) {
+            DrawAlignedText(align, left, right, y, phones);
+            y += lh;
+        }
+    } else {
+        const char* phoneLines[] = {phone1, phone2};
+        for (const char* phone : phoneLines)
+            if (HasText(phone)) {
+                DrawAlignedText(align, left, right, y, phone);
+                y += lh;
+            }
+    }
+    y += lh / 2;
+    // The letterhead's rule takes no room.
+    if (letterhead && out->drawing && out->drawBar)
+        out->drawBar(left, right, y);
+    return y + lh;
+}
