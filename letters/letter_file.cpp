@@ -2,6 +2,7 @@
 // each as it lies in memory.
 #include "letter_document.h"
 #include "document_file.h"
+#include "layout.h"  // PAGE_START_ENTRIES
 #include <string.h>
 
 DocumentBlockWriter g_LetterBlockWriter = WriteFileBlock;
@@ -14,6 +15,7 @@ static const DocumentFileFormat LetterFileFormat = {
 };
 
 static_assert(LETTER_FILE_MAX_SIZE == 397610, "largest letter file");
+static_assert(LETTER_PAGE_LIMIT == PAGE_START_ENTRIES - 1, "the pages the layout makes");
 
 // Only the file name is searched for a dot, and the path never grows past
 // its 512 bytes.

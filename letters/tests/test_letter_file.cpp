@@ -28,6 +28,7 @@ protected:
     {
         StopAnsweringDialogs();
         g_LetterBlockWriter = WriteFileBlock;
+        g_AllocateBlock = GlobalAlloc;
         CloseTestLetters();
     }
     std::string In(const std::string& name) { return folder + "\\" + name; }
@@ -204,6 +205,30 @@ TEST_F(LetterFileTest, BadFilesAreRefusedWithNoWindowOrBlockLeft)
     }
     EXPECT_FALSE(Load(In("missing.brl")));
     ExpectLetterSlotFree(LetterDocumentAt(0));
+}
+
+int g_BlocksLeft;
+HGLOBAL WINAPI AllocateUntilMemoryRunsOut(UINT flags, SIZE_T size)
+{
+    if (g_BlocksLeft-- <= 0)
+        return 0;
+    return GlobalAlloc(flags, size);
+}
+
+TEST_F(LetterFileTest, ReadingWithoutMemoryLeavesNoWindowOrBlock)
+{
+    WriteWholeFile(In("good.brl"), LetterBytes(3));
+    for (int blocks : {0, 1, 100, 150}) {
+        SCOPED_TRACE(blocks);
+        g_BlocksLeft = blocks;
+        g_AllocateBlock = AllocateUntilMemoryRunsOut;
+        AnswerDialogs({});
+        EXPECT_FALSE(Load(In("good.brl")));
+        g_AllocateBlock = GlobalAlloc;
+        ExpectLetterSlotFree(LetterDocumentAt(0));
+        EXPECT_EQ(0, g_DialogDriver.viewsCreated);
+    }
+    ASSERT_TRUE(Load(In("good.brl")));
 }
 
 // A file whose texts hold no NUL and whose header holds values no letter
