@@ -5,7 +5,7 @@
 #include "letter_layout.h"
 #include "layout_state.h"
 #include "page_scroll.h"
-#include "resume_document.h"
+#include "letter_document.h"
 #include "screen_metrics.h"
 #include <string.h>
 
@@ -160,11 +160,6 @@ static void ComputeLimits(LetterHeader* header)
     g_Layout.top = header->topMargin * g_LogPixelsY / 100;
     g_Layout.bottomLimit = g_PageHeight - header->bottomMargin * g_LogPixelsY / 100;
     g_ScreenOutput.bottomLimit = g_Layout.bottomLimit;
-}
-
-static void SetFullPageSize(LetterDocument* doc)
-{
-    SetPageSizeForZoom((ResumeDocument*)(DocumentSlot*)doc, ZOOM_FULL_PAGE);
 }
 
 // ---- the passes ----
@@ -383,7 +378,7 @@ void RenderLetter(LetterDocument* doc, i16 mode)
     i16 savedWidth = doc->pageWidth, savedHeight = doc->pageHeight;
     if (g_Layout.find) {
         header->zoomMode = ZOOM_FULL_PAGE;
-        SetFullPageSize(doc);
+        SetLetterPageSizeForZoom(doc, ZOOM_FULL_PAGE);
     }
     int width = doc->pageWidth, height = doc->pageHeight;
     memset(g_Layout.newPageSeen, 0, sizeof g_Layout.newPageSeen);
@@ -400,7 +395,7 @@ void RenderLetter(LetterDocument* doc, i16 mode)
         g_Layout.viewZoom = viewZoom >= ZOOM_FULL_PAGE && viewZoom <= ZOOM_25 ? viewZoom : (i16)ZOOM_FULL_PAGE;
         header->zoomMode = ZOOM_FULL_PAGE;
         CreateLetterFonts(doc);
-        SetFullPageSize(doc);
+        SetLetterPageSizeForZoom(doc, ZOOM_FULL_PAGE);
         ComputeLimits(header);
         g_Layout.scrollX = header->scrollX;
         g_Layout.scrollY = header->scrollY;

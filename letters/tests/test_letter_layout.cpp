@@ -347,7 +347,7 @@ TEST_F(LetterLayout, PageFrameAndRuleReachTheWindow)
     Header()->scrollX = 0;
     Header()->scrollY = 0;
     Render();
-    HDC dc = GetDC(View);
+    HDC dc = GetDC(Doc.view);
     struct Probe {
         int x, y;
         COLORREF colour;
@@ -362,7 +362,7 @@ TEST_F(LetterLayout, PageFrameAndRuleReachTheWindow)
     };
     for (const Probe& p : probes)
         EXPECT_EQ(GetPixel(dc, p.x, p.y), p.colour) << p.x << "," << p.y;
-    ReleaseDC(View, dc);
+    ReleaseDC(Doc.view, dc);
 }
 
 TEST_F(LetterLayout, PrintingLaysOutOnTheOutputDcAtFullScale)
@@ -373,6 +373,7 @@ TEST_F(LetterLayout, PrintingLaysOutOnTheOutputDcAtFullScale)
     HDC output = CreateEnhMetaFileA(NULL, NULL, NULL, NULL);
     ASSERT_NE(output, (HDC)0);
     Header()->zoomMode = ZOOM_50;
+    HWND view = Doc.view;
     Doc.view = 0;
     g_PrintingFlag = 1;
     g_OutputDC = output;
@@ -380,7 +381,7 @@ TEST_F(LetterLayout, PrintingLaysOutOnTheOutputDcAtFullScale)
     std::vector<LetterRule> rules = LetterRules();
     g_PrintingFlag = 0;
     g_OutputDC = 0;
-    Doc.view = View;
+    Doc.view = view;
     SetGlobalPageSize(g_ScreenLogPixelsX, g_ScreenLogPixelsY);
     DeleteEnhMetaFile(CloseEnhMetaFile(output));
 

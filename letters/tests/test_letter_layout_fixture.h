@@ -1,12 +1,12 @@
-// A letter laid out in a real BRCHILD MDI child under Wine, with every line
+// A letter laid out in its real BRCHILD MDI child under Wine, with every line
 // the layout draws recorded (position, text, font, width) and the letterhead
-// rule noted. Letters are made in memory as a new letter is made: the sender,
-// date, contact, opening, body, closing and complimentary closing sections.
+// rule noted. Letters are new letters of the program, with one-line texts.
 #pragma once
 #include <gtest/gtest.h>
 #include <string.h>
 #include <string>
 #include <vector>
+#include "letter_fixture.h"
 #include "letter_layout.h"
 #include "layout_state.h"
 #include "screen_metrics.h"
@@ -58,52 +58,6 @@ static void RecordLetterDrawBar(int left, int right, int y)
     RealLetterDrawBar(left, right, y);
 }
 
-static LRESULT CALLBACK LetterTestFrameProc(HWND w, UINT m, WPARAM wp, LPARAM lp)
-{
-    return DefFrameProcA(w, g_MdiClient, m, wp, lp);
-}
-
-// A view that only validates what it is asked to paint.
-static LRESULT CALLBACK LetterTestViewProc(HWND w, UINT m, WPARAM wp, LPARAM lp)
-{
-    if (m == WM_PAINT) {
-        PAINTSTRUCT paint;
-        BeginPaint(w, &paint);
-        EndPaint(w, &paint);
-        return 0;
-    }
-    return DefMDIChildProcA(w, m, wp, lp);
-}
-
-// One hidden frame with an MDI client per process, and BRCHILD registered
-// unless the process already has it.
-inline void EnsureLetterTestFrame()
-{
-    if (g_MdiClient)
-        return;
-    g_Instance = GetModuleHandleA(NULL);
-    WNDCLASSA existing;
-    if (!GetClassInfoA(g_Instance, "BRCHILD", &existing)) {
-        WNDCLASSA child = {};
-        child.lpfnWndProc = LetterTestViewProc;
-        child.hInstance = g_Instance;
-        child.hbrBackground = (HBRUSH)GetStockObject(LTGRAY_BRUSH);
-        child.lpszClassName = "BRCHILD";
-        RegisterClassA(&child);
-    }
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = LetterTestFrameProc;
-    wc.hInstance = g_Instance;
-    wc.lpszClassName = "BRLETTERTESTFRAME";
-    RegisterClassA(&wc);
-    g_FrameWindow = CreateWindowA("BRLETTERTESTFRAME", "letter test frame", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                                  0, 0, 1000, 740, NULL, NULL, g_Instance, NULL);
-    CLIENTCREATESTRUCT create = {NULL, 7100};
-    g_MdiClient = CreateWindowA("mdiclient", NULL, WS_CHILD | WS_CLIPCHILDREN | WS_VISIBLE, 0, 0, 1000, 700,
-                                g_FrameWindow, NULL, g_Instance, &create);
-    ShowWindow(g_FrameWindow, SW_SHOW);
-}
-
 inline void SetText(char* field, size_t size, const char* text)
 {
     memset(field, 0, size);
@@ -123,40 +77,19 @@ enum {
 
 class LetterLayoutFixture : public ::testing::Test {
 public:
-    static inline HWND View = 0;
-    static inline LetterDocument Doc;
-
-    static void SetUpTestSuite()
-    {
-        InitScreenMetrics();
-        EnsureLetterTestFrame();
-        MDICREATESTRUCTA create = {};
-        create.szClass = "BRCHILD";
-        create.szTitle = "Letter1.brl";
-        create.hOwner = g_Instance;
-        create.x = create.y = 0;
-        create.cx = 900;
-        create.cy = 650;
-        create.style = WS_VSCROLL | WS_HSCROLL;
-        View = (HWND)SendMessageA(g_MdiClient, WM_MDICREATE, 0, (LPARAM)&create);
-    }
-    static void TearDownTestSuite()
-    {
-        if (View)
-            SendMessageA(g_MdiClient, WM_MDIDESTROY, (WPARAM)View, 0);
-        View = 0;
-    }
+    // The letter laid out: the first slot of the document table.
+    static inline LetterDocument& Doc = *LetterDocumentAt(0);
 
     void SetUp() override
     {
-        ASSERT_NE(View, (HWND)0);
+        EnsureLetterTestProgram();
         ASSERT_EQ(g_ScreenLogPixelsY, 96) << "the tests expect a 96 dpi screen";
-        char className[32] = "";
-        GetClassNameA(View, className, sizeof className);
-        ASSERT_STREQ(className, "BRCHILD");
         g_DocumentTable.active = -1;  // the scroll-bar upkeep leaves an inactive letter alone
-        ASSERT_TRUE(AllocateLetter());
         MakeNewLetter(LETTER_STYLE_BLOCK);
+        ASSERT_NE(Doc.view, (HWND)0);
+        char className[32] = "";
+        GetClassNameA(Doc.view, className, sizeof className);
+        ASSERT_STREQ(className, "BRCHILD");
         RealLetterPutText = g_ScreenOutput.putText;
         RealLetterDrawBar = g_ScreenOutput.drawBar;
         g_ScreenOutput.putText = RecordLetterPutText;
@@ -166,100 +99,24 @@ public:
     {
         g_ScreenOutput.putText = RealLetterPutText;
         g_ScreenOutput.drawBar = RealLetterDrawBar;
-        FreeLetter();
-    }
-
-    static int AllocateLetter()
-    {
-        memset(&Doc, 0, sizeof Doc);
-        Doc.headerHandle = GlobalAlloc(GHND, LETTER_HEADER_SIZE);
-        Doc.header = (LetterHeader*)GlobalLock(Doc.headerHandle);
-        for (int s = 0; s < LETTER_SECTION_SLOTS; s++) {
-            Doc.sectionHandle[s] = GlobalAlloc(GHND, LETTER_SECTION_SIZE);
-            Doc.section[s] = (LetterSection*)GlobalLock(Doc.sectionHandle[s]);
-            if (!Doc.section[s])
-                return 0;
-        }
-        Doc.view = View;
-        return Doc.header != 0;
-    }
-    static void FreeLetter()
-    {
-        for (int s = 0; s < LETTER_SECTION_SLOTS; s++)
-            if (Doc.sectionHandle[s]) {
-                GlobalUnlock(Doc.sectionHandle[s]);
-                GlobalFree(Doc.sectionHandle[s]);
-            }
-        if (Doc.headerHandle) {
-            GlobalUnlock(Doc.headerHandle);
-            GlobalFree(Doc.headerHandle);
-        }
-        memset(&Doc, 0, sizeof Doc);
+        CloseTestLetters();
     }
 
     static LetterHeader* Header() { return Doc.header; }
     static LetterSection* Section(int slot) { return Doc.section[slot]; }
 
-    // The first free slot gets a section of `type` with `text`.
-    static LetterSection* AddSection(i16 type, const char* text)
-    {
-        for (int s = 0; s < LETTER_SECTION_SLOTS; s++) {
-            LetterSection* section = Doc.section[s];
-            if (section->type != LETTER_FREE)
-                continue;
-            memset(section, 0, LETTER_SECTION_SIZE);
-            section->type = type;
-            section->creationWord = 150;
-            section->letterKind = LETTER_KIND_APPLICATION;
-            section->inUse = 1;
-            SET_FIELD(section->text, text);
-            return section;
-        }
-        return 0;
-    }
-
-    // The sections and header of a new application letter, in the order a
-    // new letter has them, with one-line texts.
+    // A new application letter in `style` (closing the one before), its
+    // opening, body and closing one line each.
     static void MakeNewLetter(i16 style)
     {
-        memset(Doc.header, 0, LETTER_HEADER_SIZE);
-        for (int s = 0; s < LETTER_SECTION_SLOTS; s++)
-            memset(Doc.section[s], 0, LETTER_SECTION_SIZE);
-        LetterHeader* h = Doc.header;
-        h->kind = LETTER_FORMAT_WORD;
-        h->letterKind = LETTER_KIND_APPLICATION;
-        h->creationWord = 7;
-        h->leftMargin = 125;
-        h->rightMargin = 125;
-        h->topMargin = 100;
-        h->bottomMargin = 100;
-        h->scrollX = 1;
-        h->scrollY = 1;
-        h->style = style;
-        h->selectedRegion = -1;
-        h->pageCount = 1;
-        for (int f = 0; f < LETTER_FONTS; f++) {
-            SET_FIELD(h->fonts[f].faceName, "Arial");
-            h->fonts[f].pointSize = 10;
-        }
-        LetterSection* sender = AddSection(LETTER_SENDER, "Name");
-        SET_FIELD(sender->field1, "Address");
-        SET_FIELD(sender->field2, "City, State ,Zip");
-        SET_FIELD(sender->field3, "Phone");
-        SET_FIELD(sender->field4, "Fax");
-        AddSection(LETTER_DATE, "March 7, 1996");
-        LetterSection* contact = AddSection(LETTER_CONTACT, "Contact's Name");
-        SET_FIELD(contact->field1, "Contact's Position");
-        SET_FIELD(contact->field2, "Contact's Company Name");
-        SET_FIELD(contact->field3, "Contact's Address");
-        SET_FIELD(contact->field4, "Contact's City, State Zip");
-        SET_FIELD(contact->field5, "Dear ________ :");
-        AddSection(LETTER_OPENING, "Opening paragraph.");
-        AddSection(LETTER_BODY, "Body paragraph.");
-        AddSection(LETTER_CLOSING, "Closing paragraph.");
-        AddSection(LETTER_CLOSING_PHRASE, "Sincerely,");
-        Doc.pageWidth = 816;
-        Doc.pageHeight = 1056;
+        CloseTestLetters();
+        ASSERT_NE(OpenNewLetter(0, LETTER_KIND_APPLICATION), (LetterDocument*)0);
+        ASSERT_EQ(LetterSlotTypes(&Doc), (std::vector<int>{1, 2, 3, 4, 7, 6, 5}));
+        Doc.header->style = style;
+        SET_FIELD(Section(SlotOfType(LETTER_OPENING))->text, "Opening paragraph.");
+        SET_FIELD(Section(SlotOfType(LETTER_BODY))->text, "Body paragraph.");
+        SET_FIELD(Section(SlotOfType(LETTER_CLOSING))->text, "Closing paragraph.");
+        SET_FIELD(Section(SlotOfType(LETTER_CLOSING_PHRASE))->text, "Sincerely,");
     }
 
     // Puts a section of `type` in at `slot`, moving the later ones down.
@@ -350,12 +207,12 @@ public:
         BuildElementFont(&Header()->fonts[LETTER_FONT_BODY], 96, ZOOM_FULL_PAGE, 0, &logFont,
                          FONT_RULE_DRAFT_MEASURING | FONT_RULE_ARIAL_FOR_RASTER);
         HFONT font = CreateFontIndirectA(&logFont);
-        HDC dc = GetDC(View);
+        HDC dc = GetDC(Doc.view);
         HGDIOBJ before = SelectObject(dc, font);
         SIZE size = {0, 0};
         GetTextExtentPoint32A(dc, text.c_str(), (int)text.size(), &size);
         SelectObject(dc, before);
-        ReleaseDC(View, dc);
+        ReleaseDC(Doc.view, dc);
         DeleteObject(font);
         return size.cx;
     }
