@@ -3,7 +3,6 @@
 // job learns the printer's page count from its first page.
 #include "letter_layout.h"
 #include "document_printing.h"
-#include "resume_document.h"  // the page size per zoom, alike for every document slot
 
 static_assert(offsetof(PrintedHeader, pageCount) == offsetof(LetterHeader, pageCount), "printed header");
 static_assert(offsetof(PrintedHeader, currentPage) == offsetof(LetterHeader, currentPage), "printed header");
@@ -13,11 +12,6 @@ static_assert(offsetof(PrintedHeader, rightMargin) == offsetof(LetterHeader, rig
 static_assert(offsetof(PrintedHeader, topMargin) == offsetof(LetterHeader, topMargin), "printed header");
 static_assert(offsetof(PrintedHeader, bottomMargin) == offsetof(LetterHeader, bottomMargin), "printed header");
 
-static void LetterPageSize(DocumentSlot* doc, i16 zoomMode)
-{
-    SetPageSizeForZoom((ResumeDocument*)doc, zoomMode);
-}
-
 static void RenderLetterSlot(DocumentSlot* doc)
 {
     RenderLetter((LetterDocument*)doc, RENDER_DRAW);
@@ -25,7 +19,7 @@ static void RenderLetterSlot(DocumentSlot* doc)
 
 // Top, left and bottom lose 0.15 inch on paper, and the right margin gains 0.30 inch.
 const PrintedKind g_LetterPrinting = {
-    "brivant resume", -15, -15, 30, -15, LetterPageSize, 0, RenderLetterSlot, RenderLetterSlot,
+    "brivant resume", -15, -15, 30, -15, 0, RenderLetterSlot, RenderLetterSlot,
 };
 
 int PrintLetterPages(LetterDocument* doc, HDC printer, i16 from, i16 to)

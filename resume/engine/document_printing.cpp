@@ -4,6 +4,7 @@
 // pagination that lie in the chosen range.
 #include "document_printing.h"
 #include "busy_cursor.h"
+#include "document_records.h"
 #include "layout.h"
 #include "screen_metrics.h"
 #include <commdlg.h>
@@ -35,7 +36,7 @@ void BeginPrinterPageOf(const PrintedKind* kind, DocumentSlot* doc, HDC printer,
     header->leftMargin = ShiftedMargin(header->leftMargin, kind->leftShift);
     header->rightMargin = ShiftedMargin(header->rightMargin, kind->rightShift);
     header->bottomMargin = ShiftedMargin(header->bottomMargin, kind->bottomShift);
-    kind->setPageSizeForZoom(doc, ZOOM_FULL_PAGE);
+    SetSlotPageSizeForZoom(doc, ZOOM_FULL_PAGE);
     saved->logPixelsX = g_LogPixelsX;
     saved->logPixelsY = g_LogPixelsY;
     saved->pageWidth = g_PageWidth;
@@ -57,7 +58,7 @@ void EndPrinterPageOf(const PrintedKind* kind, DocumentSlot* doc, const PrinterP
     header->rightMargin = saved->rightMargin;
     header->topMargin = saved->topMargin;
     header->bottomMargin = saved->bottomMargin;
-    kind->setPageSizeForZoom(doc, header->zoomMode);
+    SetSlotPageSizeForZoom(doc, header->zoomMode);
 }
 
 i16 PaginateForPrinterOf(const PrintedKind* kind, DocumentSlot* doc, HDC printer)

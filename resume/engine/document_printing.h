@@ -39,7 +39,6 @@ struct PrintedKind {
     const char* jobName;  // the document name the spooler shows
     // How far the margins move on the printer (1/100 inch; a margin stays >= 0).
     i16 topShift, leftShift, rightShift, bottomShift;
-    void (*setPageSizeForZoom)(DocumentSlot* doc, i16 zoomMode);
     // Lays the document out on g_OutputDC and draws nothing. 0 when the kind
     // has no such layout: drawPage then lays the whole document out first,
     // pulling a current page past the end back to the last page, and the job

@@ -3,7 +3,6 @@
 // page starts of that pagination.
 #include "printing.h"
 #include "layout.h"
-#include "resume_document.h"
 
 static ResumeDocument* AsResume(DocumentSlot* doc)
 {
@@ -13,11 +12,6 @@ static ResumeDocument* AsResume(DocumentSlot* doc)
 static DocumentSlot* AsSlot(ResumeDocument* doc)
 {
     return (DocumentSlot*)doc;
-}
-
-static void ResumePageSize(DocumentSlot* doc, i16 zoomMode)
-{
-    SetPageSizeForZoom(AsResume(doc), zoomMode);
 }
 
 static void PaginateResumeSlot(DocumentSlot* doc)
@@ -38,7 +32,7 @@ static void RenderResumeScreen(DocumentSlot* doc)
 // The margins move by 0.15 inch toward the printable area's corner, and the
 // bottom limit 0.15 inch lower.
 const PrintedKind g_ResumePrinting = {
-    "brivant resume", -15, -15, 15, -15, ResumePageSize, PaginateResumeSlot, DrawResumePage, RenderResumeScreen,
+    "brivant resume", -15, -15, 15, -15, PaginateResumeSlot, DrawResumePage, RenderResumeScreen,
 };
 
 void BeginPrinterPage(ResumeDocument* doc, HDC printer, i16 page, PrinterPageState* saved)
