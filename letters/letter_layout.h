@@ -32,10 +32,3 @@ int DrawSenderBlock(LetterDocument* doc, i16 slot, int left, int right, int y, i
 
 // File > Print of a letter (after the spelling question).
 void PrintLetter(LetterDocument* doc);
-// Prints pages `from` to `to` (1-based; 0 = open end) of the letter as the
-// printer lays it out, as one job; the letter's settings are as before
-// afterwards. 0 when the printer refused the job or a page.
-int PrintLetterPages(LetterDocument* doc, HDC printer, i16 from, i16 to);
-// The printer's page count of the letter, laid out on `printer`, which must
-// be an information context (the layout draws the current page on it).
-i16 CountLetterPrinterPages(LetterDocument* doc, HDC printer);

@@ -1,6 +1,7 @@
 // Printing a letter: the shared print job with the letter's margin shifts.
-// Each printed page lays the whole letter out afresh on the printer, so the
-// job learns the printer's page count from its first page.
+// A job paginates the letter on the printer once; each printed page is then
+// laid out afresh with both passes.
+#include "letter_printing.h"
 #include "letter_layout.h"
 #include "document_printing.h"
 
@@ -12,27 +13,32 @@ static_assert(offsetof(PrintedHeader, rightMargin) == offsetof(LetterHeader, rig
 static_assert(offsetof(PrintedHeader, topMargin) == offsetof(LetterHeader, topMargin), "printed header");
 static_assert(offsetof(PrintedHeader, bottomMargin) == offsetof(LetterHeader, bottomMargin), "printed header");
 
+static void PaginateLetterSlot(DocumentSlot* doc)
+{
+    PaginateLetter((LetterDocument*)doc);
+}
+
 static void RenderLetterSlot(DocumentSlot* doc)
 {
     RenderLetter((LetterDocument*)doc, RENDER_DRAW);
 }
 
 // Top, left and bottom lose 0.15 inch on paper, and the right margin gains 0.30 inch.
-const PrintedKind g_LetterPrinting = {
-    "brivant resume", -15, -15, 30, -15, 0, RenderLetterSlot, RenderLetterSlot,
+static const PrintedKind LetterPrinting = {
+    "brivant resume", -15, -15, 30, -15, PaginateLetterSlot, RenderLetterSlot, RenderLetterSlot,
 };
 
 int PrintLetterPages(LetterDocument* doc, HDC printer, i16 from, i16 to)
 {
-    return PrintDocumentPages(&g_LetterPrinting, (DocumentSlot*)doc, printer, from, to);
+    return PrintDocumentPages(&LetterPrinting, (DocumentSlot*)doc, printer, from, to);
 }
 
 i16 CountLetterPrinterPages(LetterDocument* doc, HDC printer)
 {
-    return CountPrinterPagesOf(&g_LetterPrinting, (DocumentSlot*)doc, printer);
+    return CountPrinterPagesOf(&LetterPrinting, (DocumentSlot*)doc, printer);
 }
 
 void PrintLetter(LetterDocument* doc)
 {
-    PrintDocument(&g_LetterPrinting, (DocumentSlot*)doc);
+    PrintDocument(&LetterPrinting, (DocumentSlot*)doc);
 }

@@ -65,10 +65,7 @@ i16 PaginateForPrinterOf(const PrintedKind* kind, DocumentSlot* doc, HDC printer
 {
     PrinterPageState saved;
     BeginPrinterPageOf(kind, doc, printer, 0, &saved);
-    if (kind->paginate)
-        kind->paginate(doc);
-    else
-        kind->drawPage(doc);
+    kind->paginate(doc);
     EndPrinterPageOf(kind, doc, &saved);
     i16 pages = PrintedHeaderOf(doc)->pageCount;
     return pages < 1 ? 1 : pages;
@@ -181,25 +178,19 @@ static i16 PagesForPrintDialog(const PrintedKind* kind, DocumentSlot* doc)
     return pages;
 }
 
-// Prints pages first to last of the printer's pagination (`to` as chosen);
-// a kind that paginates as it draws learns `last` from the first page. 0 when
-// the printer refused the job or a page.
-static int PrintPages(const PrintedKind* kind, DocumentSlot* doc, HDC printer, i16 first, i16 last, i16 to)
+// Prints pages first to last of the pagination laid out last; 0 when the
+// printer refused the job or a page.
+static int PrintPages(const PrintedKind* kind, DocumentSlot* doc, HDC printer, i16 first, i16 last)
 {
     PrintJob job;
     if (!BeginPrintJob(&job, printer, kind->jobName))
         return 0;
-    for (i16 page = first;; page++) {
+    for (i16 page = first; page <= last; page++) {
         if (!BeginJobPage(&job))
             return 0;
         DrawPrinterPageOf(kind, doc, printer, (i16)(page - 1));
         if (!EndJobPage(&job))
             return 0;
-        i16 pages = PrintedHeaderOf(doc)->pageCount;
-        if (!kind->paginate && (pages < 1 || !ClampPrintRange(first, to, pages, &first, &last)))
-            break;
-        if (page >= last)
-            break;
     }
     return EndPrintJob(&job);
 }
@@ -215,17 +206,11 @@ int PrintDocumentPages(const PrintedKind* kind, DocumentSlot* doc, HDC printer, 
     i16 pageCount = header->pageCount;
     i16 printing = g_PrintingFlag;
     g_PrintingFlag = 1;
-    int printed = 1;
-    if (kind->paginate) {
-        // The job lays the document out once; each page is drawn from its page starts.
-        i16 first = 1, last = 0;
-        i16 printerPages = PaginateForPrinterOf(kind, doc, printer);
-        if (ClampPrintRange(from, to, printerPages, &first, &last))
-            printed = PrintPages(kind, doc, printer, first, last, to);
-    } else {
-        // Each page is laid out afresh; a first page past the end prints the last.
-        printed = PrintPages(kind, doc, printer, from < 1 ? 1 : from, to, to);
-    }
+    // The job paginates for the printer once; the range is cut to its pages.
+    i16 first = 1, last = 0;
+    i16 printerPages = PaginateForPrinterOf(kind, doc, printer);
+    int printed = ClampPrintRange(from, to, printerPages, &first, &last)
+                      ? PrintPages(kind, doc, printer, first, last) : 1;
     header->currentPage = currentPage;
     header->pageCount = pageCount;
     g_PrintingFlag = printing;

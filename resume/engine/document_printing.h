@@ -39,12 +39,9 @@ struct PrintedKind {
     const char* jobName;  // the document name the spooler shows
     // How far the margins move on the printer (1/100 inch; a margin stays >= 0).
     i16 topShift, leftShift, rightShift, bottomShift;
-    // Lays the document out on g_OutputDC and draws nothing. 0 when the kind
-    // has no such layout: drawPage then lays the whole document out first,
-    // pulling a current page past the end back to the last page, and the job
-    // learns the printer's page count from its first page.
+    // Lays the document out on g_OutputDC and draws nothing.
     void (*paginate)(DocumentSlot* doc);
-    // Draws the header's current page on g_OutputDC.
+    // Draws the header's current page on g_OutputDC (after a pagination).
     void (*drawPage)(DocumentSlot* doc);
     // Lays the document's screen page out again.
     void (*renderScreen)(DocumentSlot* doc);
@@ -65,8 +62,7 @@ struct PrinterPageState {
 void BeginPrinterPageOf(const PrintedKind* kind, DocumentSlot* doc, HDC printer, i16 page, PrinterPageState* saved);
 void EndPrinterPageOf(const PrintedKind* kind, DocumentSlot* doc, const PrinterPageState* saved);
 // The printer's pagination, leaving its page count in the header, which is
-// returned (at least 1). A kind without `paginate` draws its current page
-// here, so `printer` must then be an information context.
+// returned (at least 1).
 i16 PaginateForPrinterOf(const PrintedKind* kind, DocumentSlot* doc, HDC printer);
 void DrawPrinterPageOf(const PrintedKind* kind, DocumentSlot* doc, HDC printer, i16 page);
 // The printer's page count; the header's page count and current page are as
