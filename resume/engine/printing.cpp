@@ -1,274 +1,76 @@
-// Printing a resume: the Print and Print Setup dialogs and the page loop.
-// A job lays the resume out once by the page layout itself, at the printer's
-// resolution and with the margins shifted toward the printable area's corner,
-// and draws each page from the page starts of that pagination.
+// Printing a resume: the shared print job with the resume's margin shifts,
+// laid out once by the page layout itself and drawn page by page from the
+// page starts of that pagination.
 #include "printing.h"
-#include "busy_cursor.h"
 #include "layout.h"
-#include "resume_document.h"
-#include "screen_metrics.h"
-#include <commdlg.h>
-#include <stddef.h>
-#include <stdlib.h>
-#include <string.h>
 
-static const char PrintJobName[] = "brivant resume";
-
-// The margins move by this much (1/100 inch) on the printer.
-#define PRINTER_MARGIN_SHIFT 15
-
-static i16 ShiftedMargin(i16 margin, int by)
+static ResumeDocument* AsResume(DocumentSlot* doc)
 {
-    int value = margin + by;
-    return (i16)(value < 0 ? 0 : value);
+    return (ResumeDocument*)doc;
 }
+
+static DocumentSlot* AsSlot(ResumeDocument* doc)
+{
+    return (DocumentSlot*)doc;
+}
+
+static void PaginateResumeSlot(DocumentSlot* doc)
+{
+    PaginateResume(AsResume(doc));
+}
+
+static void DrawResumePage(DocumentSlot* doc)
+{
+    DrawPaginatedPage(AsResume(doc));
+}
+
+static void RenderResumeScreen(DocumentSlot* doc)
+{
+    RenderResume(AsResume(doc), 0);
+}
+
+// The margins move by 0.15 inch toward the printable area's corner, and the
+// bottom limit 0.15 inch lower.
+const PrintedKind g_ResumePrinting = {
+    "brivant resume", -15, -15, 15, -15, PaginateResumeSlot, DrawResumePage, RenderResumeScreen,
+};
 
 void BeginPrinterPage(ResumeDocument* doc, HDC printer, i16 page, PrinterPageState* saved)
 {
-    ResumeHeader* header = doc->header;
-    header->currentPage = page;
-    saved->printing = g_PrintingFlag;
-    g_PrintingFlag = 1;
-    saved->outputDC = g_OutputDC;
-    g_OutputDC = printer;
-    saved->zoomMode = header->zoomMode;
-    header->zoomMode = ZOOM_FULL_PAGE;
-    saved->leftMargin = header->leftMargin;
-    saved->rightMargin = header->rightMargin;
-    saved->topMargin = header->topMargin;
-    saved->bottomMargin = header->bottomMargin;
-    header->topMargin = ShiftedMargin(header->topMargin, -PRINTER_MARGIN_SHIFT);
-    header->leftMargin = ShiftedMargin(header->leftMargin, -PRINTER_MARGIN_SHIFT);
-    header->rightMargin = ShiftedMargin(header->rightMargin, PRINTER_MARGIN_SHIFT);
-    header->bottomMargin = ShiftedMargin(header->bottomMargin, -PRINTER_MARGIN_SHIFT);
-    SetPageSizeForZoom(doc, ZOOM_FULL_PAGE);
-    saved->logPixelsX = g_LogPixelsX;
-    saved->logPixelsY = g_LogPixelsY;
-    saved->pageWidth = g_PageWidth;
-    saved->pageHeight = g_PageHeight;
-    SetGlobalPageSize(GetDeviceCaps(printer, LOGPIXELSX), GetDeviceCaps(printer, LOGPIXELSY));
+    BeginPrinterPageOf(&g_ResumePrinting, AsSlot(doc), printer, page, saved);
 }
 
 void EndPrinterPage(ResumeDocument* doc, const PrinterPageState* saved)
 {
-    ResumeHeader* header = doc->header;
-    g_PageWidth = saved->pageWidth;
-    g_PageHeight = saved->pageHeight;
-    g_LogPixelsX = saved->logPixelsX;
-    g_LogPixelsY = saved->logPixelsY;
-    g_OutputDC = saved->outputDC;
-    g_PrintingFlag = saved->printing;
-    header->zoomMode = saved->zoomMode;
-    header->leftMargin = saved->leftMargin;
-    header->rightMargin = saved->rightMargin;
-    header->topMargin = saved->topMargin;
-    header->bottomMargin = saved->bottomMargin;
-    SetPageSizeForZoom(doc, header->zoomMode);
+    EndPrinterPageOf(&g_ResumePrinting, AsSlot(doc), saved);
 }
 
 i16 PaginateForPrinter(ResumeDocument* doc, HDC printer)
 {
-    PrinterPageState saved;
-    BeginPrinterPage(doc, printer, 0, &saved);
-    PaginateResume(doc);
-    EndPrinterPage(doc, &saved);
-    return doc->header->pageCount < 1 ? 1 : doc->header->pageCount;
+    return PaginateForPrinterOf(&g_ResumePrinting, AsSlot(doc), printer);
 }
 
 void DrawPrinterPage(ResumeDocument* doc, HDC printer, i16 page)
 {
-    PrinterPageState saved;
-    BeginPrinterPage(doc, printer, page, &saved);
-    DrawPaginatedPage(doc);
-    EndPrinterPage(doc, &saved);
+    DrawPrinterPageOf(&g_ResumePrinting, AsSlot(doc), printer, page);
 }
 
 i16 CountPrinterPages(ResumeDocument* doc, HDC printer)
 {
-    ResumeHeader* header = doc->header;
-    i16 currentPage = header->currentPage;
-    i16 pageCount = header->pageCount;
-    i16 pages = PaginateForPrinter(doc, printer);
-    header->currentPage = currentPage;
-    header->pageCount = pageCount;
-    return pages;
-}
-
-i16 ClampPrintRange(i16 from, i16 to, i16 pageCount, i16* first, i16* last)
-{
-    if (pageCount < 1)
-        return 0;
-    if (to <= 0 || to > pageCount)
-        to = pageCount;
-    if (from > pageCount)
-        from = pageCount;
-    if (from < 1)
-        from = 1;
-    if (from > to)
-        from = to;
-    *first = from;
-    *last = to;
-    return 1;
-}
-
-// A copy of the printer settings that asks for upright paper, whatever
-// orientation they name; 0 when there are none. The caller frees it.
-static DEVMODEA* UprightSettings(HGLOBAL settings)
-{
-    if (!settings)
-        return 0;
-    const DEVMODEA* mode = (const DEVMODEA*)GlobalLock(settings);
-    if (!mode)
-        return 0;
-    SIZE_T size = (SIZE_T)mode->dmSize + mode->dmDriverExtra;
-    DEVMODEA* copy = 0;
-    if (mode->dmSize >= offsetof(DEVMODEA, dmOrientation) + sizeof mode->dmOrientation &&
-        size <= GlobalSize(settings)) {
-        copy = (DEVMODEA*)malloc(size);
-        if (copy) {
-            memcpy(copy, mode, size);
-            copy->dmFields |= DM_ORIENTATION;
-            copy->dmOrientation = DMORIENT_PORTRAIT;
-        }
-    }
-    GlobalUnlock(settings);
-    return copy;
-}
-
-// The resume is laid out as an upright letter page: a job on landscape paper
-// would lose the lower part of every page, so the job's settings ask for
-// upright paper, whatever orientation the dialogs chose. The kept settings
-// still name the choice.
-static void MakeUpright(HDC printer, HGLOBAL settings)
-{
-    DEVMODEA* upright = UprightSettings(settings);
-    if (upright)
-        ResetDCA(printer, upright);
-    free(upright);
-}
-
-// An information context of the printer the Print dialog starts on: the one
-// the kept settings name, else the default printer; 0 when there is none.
-static HDC StartingPrinter()
-{
-    DEVMODEA* upright = UprightSettings(g_PrinterDevMode);
-    char name[256] = "";
-    if (upright) {
-        memcpy(name, upright->dmDeviceName, CCHDEVICENAME);
-        name[CCHDEVICENAME] = 0;
-    } else {
-        DWORD size = sizeof name;
-        if (!GetDefaultPrinterA(name, &size))
-            name[0] = 0;
-    }
-    HDC printer = name[0] ? CreateICA("WINSPOOL", name, NULL, upright) : 0;
-    free(upright);
-    return printer;
-}
-
-// The pages the Print dialog offers: those the printer it starts on lays the
-// resume out on, which are the pages that print; the screen's count when no
-// printer can be reached.
-static i16 PagesForPrintDialog(ResumeDocument* doc)
-{
-    i16 pages = doc->header->pageCount < 1 ? 1 : doc->header->pageCount;
-    HDC printer = StartingPrinter();
-    if (printer) {
-        pages = CountPrinterPages(doc, printer);
-        DeleteDC(printer);
-    }
-    return pages;
-}
-
-// Prints pages first to last of the pagination laid out last; 0 when the
-// printer refused the job or a page.
-static int PrintPages(ResumeDocument* doc, HDC printer, i16 first, i16 last)
-{
-    PrintJob job;
-    if (!BeginPrintJob(&job, printer, PrintJobName))
-        return 0;
-    for (i16 page = first; page <= last; page++) {
-        if (!BeginJobPage(&job))
-            return 0;
-        DrawPrinterPage(doc, printer, (i16)(page - 1));
-        if (!EndJobPage(&job))
-            return 0;
-    }
-    return EndPrintJob(&job);
+    return CountPrinterPagesOf(&g_ResumePrinting, AsSlot(doc), printer);
 }
 
 int PrintResumePages(ResumeDocument* doc, HDC printer, i16 from, i16 to)
 {
-    ResumeHeader* header = doc->header;
-    // A print job is long enough to see: the wait cursor shows at once.
-    BusyCursor busy;
-    BeginBusyCursor(&busy);
-    ShowBusyCursor(&busy);
-    i16 currentPage = header->currentPage;
-    i16 pageCount = header->pageCount;
-    i16 printing = g_PrintingFlag;
-    g_PrintingFlag = 1;
-    // The job lays the resume out once; each page is drawn from its page starts.
-    i16 first = 1, last = 0;
-    i16 printerPages = PaginateForPrinter(doc, printer);
-    int printed = ClampPrintRange(from, to, printerPages, &first, &last)
-                      ? PrintPages(doc, printer, first, last) : 1;
-    header->currentPage = currentPage;
-    header->pageCount = pageCount;
-    g_PrintingFlag = printing;
-    EndBusyCursor(&busy);
-    return printed;
+    return PrintDocumentPages(&g_ResumePrinting, AsSlot(doc), printer, from, to);
 }
 
 void PrintResume(ResumeDocument* doc)
 {
-    PRINTDLGA dialog;
-    memset(&dialog, 0, sizeof dialog);
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = doc->view;
-    dialog.hDevMode = g_PrinterDevMode;
-    dialog.Flags = PD_RETURNDC | PD_USEDEVMODECOPIES | PD_NOSELECTION;
-    i16 pages = PagesForPrintDialog(doc);
-    dialog.nFromPage = 1;
-    dialog.nToPage = (WORD)pages;
-    dialog.nMinPage = 1;
-    dialog.nMaxPage = (WORD)pages;
-    BOOL chosen = PrintDlgA(&dialog);
-    KeepPrinterSettings(&dialog);
-    HDC printer = chosen ? dialog.hDC : 0;
-    if (chosen && !printer)
-        ShowPrintError(doc->view);
-    int printed = 1;
-    if (printer) {
-        // "All" means every page the printer makes, however many that is.
-        i16 from = 1, to = 0;
-        if (dialog.Flags & PD_PAGENUMS) {
-            from = (i16)dialog.nFromPage;
-            to = (i16)dialog.nToPage;
-        }
-        MakeUpright(printer, g_PrinterDevMode);
-        printed = PrintResumePages(doc, printer, from, to);
-        DeleteDC(printer);
-    }
-    if (!printed)
-        ShowPrintError(doc->view);
-    // The region table and page starts describe the printer now; lay the
-    // screen page out again before anything hit-tests it.
-    if (doc->view)
-        RenderResume(doc, 0);
+    PrintDocument(&g_ResumePrinting, AsSlot(doc));
 }
 
 i16 RunPrinterSetupDialog(ResumeDocument*)
 {
-    PRINTDLGA dialog;
-    memset(&dialog, 0, sizeof dialog);
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = g_FrameWindow;
-    dialog.hDevMode = g_PrinterDevMode;
-    dialog.Flags = PD_PRINTSETUP;
-    BOOL chosen = PrintDlgA(&dialog);
-    KeepPrinterSettings(&dialog);
-    if (dialog.hDC)
-        DeleteDC(dialog.hDC);
-    return chosen ? 1 : 0;
+    return RunPrinterSetup(g_FrameWindow);
 }
