@@ -143,13 +143,10 @@ struct PrintState {
 
 PrintState StateOf(LetterDocument* doc)
 {
-    PrintState state;
-    memset(&state, 0, sizeof state);
     LetterHeader* h = doc->header;
-    state = {h->zoomMode, h->leftMargin, h->rightMargin, h->topMargin, h->bottomMargin,
-             h->currentPage, h->pageCount, doc->pageWidth, doc->pageHeight, g_PrintingFlag,
-             g_LogPixelsX, g_LogPixelsY, g_PageWidth, g_PageHeight, g_OutputDC};
-    return state;
+    return {h->zoomMode, h->leftMargin, h->rightMargin, h->topMargin, h->bottomMargin,
+            h->currentPage, h->pageCount, doc->pageWidth, doc->pageHeight, g_PrintingFlag,
+            g_LogPixelsX, g_LogPixelsY, g_PageWidth, g_PageHeight, g_OutputDC};
 }
 
 class LetterPrintToPdf : public ::testing::Test {
