@@ -222,6 +222,25 @@ protected:
         return texts;
     }
 
+    // Where the printer puts the first word of the letterhead's centred name,
+    // in points: midway between the margins as printing shifts them.
+    double CentredNameLeft()
+    {
+        LetterHeader* h = doc->header;
+        int dpiX = GetDeviceCaps(printer, LOGPIXELSX), dpiY = GetDeviceCaps(printer, LOGPIXELSY);
+        LOGFONTA font;
+        BuildElementFont(&h->fonts[LETTER_FONT_NAME], dpiY, ZOOM_FULL_PAGE, 1, &font);
+        HFONT created = CreateFontIndirectA(&font);
+        HGDIOBJ previous = SelectObject(printer, created);
+        SIZE size = {0, 0};
+        GetTextExtentPoint32A(printer, doc->section[0]->text, (int)strlen(doc->section[0]->text), &size);
+        SelectObject(printer, previous);
+        DeleteObject(created);
+        int left = (h->leftMargin - 15) * dpiX / 100;
+        int right = dpiX * 17 / 2 - (h->rightMargin + 30) * dpiX / 100;
+        return (left + ((right - left - size.cx) >> 1)) * 72.0 / dpiX;
+    }
+
     // Leaves testbin\printed\NAME.expected for the PDF check.
     void WriteExpected(const char* name, const std::vector<std::vector<std::string>>& pages, int first, int last)
     {
@@ -238,7 +257,8 @@ protected:
 
 // Job "letter-all": the Print dialog offers the printer's two pages, "All"
 // prints both on US Letter paper with every text in order, the date at the
-// left margin less 0.15 inch, and the letter is as before.
+// left margin less 0.15 inch, the name centred between that and the right
+// margin plus 0.30 inch, and the letter is as before.
 TEST_F(LetterPrintToPdf, BothPagesOfATwoPageLetter)
 {
     MakeTwoPageLetter();
@@ -248,8 +268,9 @@ TEST_F(LetterPrintToPdf, BothPagesOfATwoPageLetter)
     ASSERT_EQ(2u, pages.size());
     ASSERT_GE(pages[1].size(), 3u) << "the second page holds a paragraph, the phrase and the name";
     WriteExpected("letter-all", pages, 1, 2);
-    char left[64];
-    snprintf(left, sizeof left, "left March %.1f\n", (doc->header->leftMargin - 15) * 72 / 100.0);
+    char left[128];
+    snprintf(left, sizeof left, "left March %.1f\nleft Maren %.1f\n", (doc->header->leftMargin - 15) * 72 / 100.0,
+             CentredNameLeft());
     WriteWholeFile("printed\\letter-all.expected", ReadWholeFile("printed\\letter-all.expected") + left);
 
     doc->header->zoomMode = ZOOM_75;
