@@ -15,25 +15,5 @@ PRINT_CHECK_HELPERS_ONLY=1 . "$here/../../resume/engine/tests/print_check.sh" "$
 cd "$testbin"
 for job in three:ThreeContactsOnLetterPaper range:PagesTwoToTwoPrintContactTwo long:ALongLogBreaksPages \
            setup:PrinterSetupChoicesReachPrint refused:ARefusedJobIsReported; do
-  name=contacts-${job%%:*}
-  test=${job#*:}
-  rm -f "$printed/$name.expected" "$printed/$name.pdf" "$spool"/*.pdf
-  jobs_before=$(completed_jobs)
-  refusing=0
-  if [ "$name" = contacts-refused ]; then
-    refusing=1
-    as_root cupsreject "$queue"
-  fi
-  log=$(mktemp)
-  status=0
-  BRIVANT_PRINT_TESTS=1 BRIVANT_PRINT_QUEUE=$queue BRIVANT_PRINT_REFUSING=$refusing \
-    "$top/tools/wine" "$exe" --gtest_filter="PrintContactsToPdf.$test" >"$log" 2>&1 || status=$?
-  [ "$refusing" = 0 ] || as_root cupsaccept "$queue"
-  if [ "$status" != 0 ] || ! grep -q '^\[  PASSED  \] 1 test' "$log"; then
-    cat "$log"
-    rm -f "$log"
-    fail "$name: the test failed or was skipped"
-  fi
-  rm -f "$log"
-  finish_job "$name" "$refusing" "$jobs_before"
+  run_print_job PrintContactsToPdf contacts-${job%%:*} ${job#*:}
 done

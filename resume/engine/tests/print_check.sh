@@ -124,6 +124,30 @@ finish_job() {
 
 # A check of another test program sources this file for the queue and the
 # helpers above, and runs its own jobs.
+# run_print_job SUITE NAME TEST: runs SUITE.TEST alone as print job NAME (a
+# NAME ending in "-refused" prints on a queue that refuses jobs) and checks
+# its PDF; the test must pass, not skip.
+run_print_job() {
+  local suite=$1 name=$2 test=$3 refusing=0 log status=0 jobs_before
+  rm -f "$printed/$name.expected" "$printed/$name.pdf" "$spool"/*.pdf
+  jobs_before=$(completed_jobs)
+  if [ "${name%-refused}" != "$name" ]; then
+    refusing=1
+    as_root cupsreject "$queue"
+  fi
+  log=$(mktemp)
+  BRIVANT_PRINT_TESTS=1 BRIVANT_PRINT_QUEUE=$queue BRIVANT_PRINT_REFUSING=$refusing \
+    "$top/tools/wine" "$exe" --gtest_filter="$suite.$test" >"$log" 2>&1 || status=$?
+  [ "$refusing" = 0 ] || as_root cupsaccept "$queue"
+  if [ "$status" != 0 ] || ! grep -q '^\[  PASSED  \] 1 test' "$log"; then
+    cat "$log"
+    rm -f "$log"
+    fail "$name: the test failed or was skipped"
+  fi
+  rm -f "$log"
+  finish_job "$name" "$refusing" "$jobs_before"
+}
+
 [ -n "${PRINT_CHECK_HELPERS_ONLY:-}" ] && return 0
 
 cd "$testbin"
