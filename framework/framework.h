@@ -56,5 +56,7 @@ void BringLauncherToTop();
 void ActivateLauncher();
 
 // ---- small helpers ----
+// Does nothing; the launcher calls it before each help call.
+void EmptyHook();
 void CopyBlock(void* dst, const void* src, u32 count);
 void CopyText(char* dst, const char* src, u32 capacity);

@@ -14,6 +14,8 @@ HMODULE g_Ctl3dLibrary;
 i16 g_HelpContextId = 5;
 i16 g_ExpertContextId;
 
+void EmptyHook() {}
+
 void CopyBlock(void* dst, const void* src, u32 count)
 {
     char* d = (char*)dst;

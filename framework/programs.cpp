@@ -20,9 +20,14 @@ void BringLauncherToTop()
         BringWindowToTop(launcher);
 }
 
+// Another process's window becomes active only through the foreground:
+// SetActiveWindow alone acts on the calling thread's windows.
 void ActivateLauncher()
 {
-    HWND launcher = FindWindowA("mymainFrame", NULL);
-    if (launcher)
-        SetActiveWindow(launcher);
+    HWND launcher = FindWindowA("mymainFRAME", NULL);
+    if (!launcher)
+        return;
+    SetActiveWindow(launcher);
+    BringWindowToTop(launcher);
+    SetForegroundWindow(launcher);
 }

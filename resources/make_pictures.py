@@ -76,6 +76,33 @@ def write_bmp(colours, rows, path):
         f.write(head + info + pixels)
 
 
+# The sixteen colours of a 16-colour picture, in palette order.
+PALETTE_16 = [
+    0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
+    0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF,
+]
+
+
+def write_bmp16(rows, path, palette=PALETTE_16):
+    """Writes a 4-bit picture; rows are lists of palette indices, top first."""
+    w, h = len(rows[0]), len(rows)
+    body = bytearray()
+    for r in reversed(rows):
+        line = bytearray()
+        for i in range(0, w, 2):
+            hi = r[i]
+            lo = r[i + 1] if i + 1 < w else 0
+            line.append((hi << 4) | lo)
+        line += b"\0" * ((4 - len(line) % 4) % 4)
+        body += line
+    colours = b"".join(struct.pack("<BBBB", v & 255, (v >> 8) & 255, (v >> 16) & 255, 0) for v in palette)
+    info = struct.pack("<IiiHHIIiiII", 40, w, h, 1, 4, 0, len(body), 3780, 3780, 16, 16)
+    offset = 14 + len(info) + len(colours)
+    head = struct.pack("<2sIHHI", b"BM", offset + len(body), 0, 0, offset)
+    with open(path, "wb") as f:
+        f.write(head + info + colours + body)
+
+
 def write_icon(colours, rows, path, cursor, hotspot):
     w, h = len(rows[0]), len(rows)
     # Transparent pixels are black in the colour plane and set in the mask.

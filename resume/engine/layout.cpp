@@ -26,8 +26,6 @@ static i16 Rendering;
 enum { BOTH_PASSES, PAGINATE_ONLY, DRAW_ONLY };
 static i16 PassesWanted = BOTH_PASSES;
 
-void EmptyHook() {}
-
 i16 RegionRowY(int y)
 {
     if (y > 32767)

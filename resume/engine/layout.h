@@ -53,8 +53,6 @@ void BuildElementFont(const FontEntry* entry, int dpiY, i16 zoom, i16 printer, L
 void CreateDcFonts(const FontEntry* entries, int count, i16 fallback, i16 printer, i16 rules);
 // Line height of a font entry: its character height plus a twentieth of an inch.
 int ElementLineHeight(const FontEntry* entry, int dpiY, i16 printer);
-// Does nothing; the launcher calls its own build of it before each help call.
-void EmptyHook();
 
 // Section painters: (doc, slot, left x, right x, y) -> the y below the block.
 int DrawNameBlock(ResumeDocument* doc, i16 slot, int left, int right, int y);
