@@ -102,23 +102,7 @@ protected:
 
 }  // namespace
 
-TEST_F(LauncherProcesses, ASecondLauncherBringsTheFirstForwardAndExitsWithOne)
-{
-    Launcher first;
-    ASSERT_TRUE(first.Start(DistFolder()));
-    EXPECT_EQ("The Brivant Resume", Caption(first.window));
-    HWND here = MakeForegroundWindowHere();
-    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == here; }, 3000));
-    ProgramRun second = StartProgram(DistFolder() + "\\Hubrix32.exe", "", DistFolder());
-    ASSERT_TRUE(second.started);
-    EXPECT_EQ(1u, WaitForExit(second, 30000));
-    EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == first.window; }, 3000));
-    DestroyWindow(here);
-    PostMessageA(first.window, WM_COMMAND, CMD_EXIT, 0);
-    EXPECT_EQ(0u, WaitForExit(first.run, 20000)) << "Exit ends with code 0";
-    first.run.started = 0;
-}
-
+// File > Exit ends the launcher with code 0; it leaves the clipboard alone.
 TEST_F(LauncherProcesses, TheLauncherLeavesTheClipboardAlone)
 {
     ProgramRun put = StartProgram(TestProgramFolder() + "\\test_clipboard_holder.exe", "put kept by the launcher",
@@ -128,8 +112,11 @@ TEST_F(LauncherProcesses, TheLauncherLeavesTheClipboardAlone)
     {
         Launcher launcher;
         ASSERT_TRUE(launcher.Start(DistFolder()));
+        EXPECT_EQ("The Brivant Resume", Caption(launcher.window));
         EXPECT_EQ("kept by the launcher", ClipboardText());
-        EXPECT_EQ(0u, launcher.Close());
+        PostMessageA(launcher.window, WM_COMMAND, CMD_EXIT, 0);
+        EXPECT_EQ(0u, WaitForExit(launcher.run, 20000));
+        launcher.run.started = 0;
     }
     EXPECT_EQ("kept by the launcher", ClipboardText());
 }
@@ -250,4 +237,82 @@ TEST_F(LauncherProcesses, TheProgramsHandBackToTheLauncherWhenTheyEnd)
     ActivateLauncher();
     EXPECT_EQ(here, GetForegroundWindow());
     DestroyWindow(here);
+}
+
+namespace {
+
+struct SuiteProgram {
+    const char* exe;
+    const char* frameClass;
+};
+const SuiteProgram OneInstancePrograms[] = {
+    {"Hubrix32.exe", "mymainFRAME"},
+    {"Contabs32.exe", "JobcontactClass"},
+    {"Cvkit32.exe", "RBFRAME"},
+};
+
+void PutOnClipboard(const std::string& text)
+{
+    ProgramRun put = StartProgram(TestProgramFolder() + "\\test_clipboard_holder.exe", "put " + text,
+                                  TestProgramFolder());
+    ASSERT_TRUE(put.started);
+    ASSERT_EQ(0u, WaitForExit(put, 20000));
+}
+
+// Starts the program and cancels the dialog it opens with, if any.
+HWND StartAndSettle(ProgramRun& run, const SuiteProgram& p)
+{
+    run = StartProgram(DistFolder() + "\\" + p.exe, "", DistFolder());
+    if (!run.started)
+        return 0;
+    HWND frame = WaitForWindowOfProcess(run, p.frameClass, 30000);
+    HWND dialog = WaitForWindowOfProcess(run, "#32770", 3000);
+    if (dialog) {
+        WaitForInputIdle(run.info.hProcess, 5000);
+        PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+        WaitUntil([&] { return !IsWindow(dialog); });
+    }
+    WaitForInputIdle(run.info.hProcess, 5000);
+    return frame;
+}
+
+}  // namespace
+
+// A second start of a one-instance program brings the first forward, opens
+// nothing named on its command line and exits with code 1.
+TEST_F(LauncherProcesses, ASecondStartOfEachOneInstanceProgramBringsTheFirstForward)
+{
+    std::string named = MakeScratchFolder("second start") + "\\named.brd";
+    for (const SuiteProgram& p : OneInstancePrograms) {
+        ASSERT_EQ(FindWindowA(p.frameClass, NULL), (HWND)0) << p.exe << " is running";
+        ProgramRun first;
+        HWND frame = StartAndSettle(first, p);
+        ASSERT_NE(frame, (HWND)0) << p.exe;
+        std::string caption = Caption(frame);
+        HWND here = MakeForegroundWindowHere();
+        WaitUntil([&] { return GetForegroundWindow() == here; }, 3000);
+        ProgramRun second = StartProgram(DistFolder() + "\\" + p.exe, named, DistFolder());
+        ASSERT_TRUE(second.started) << p.exe;
+        EXPECT_EQ(1u, WaitForExit(second, 30000)) << p.exe;
+        EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == frame; }, 3000)) << p.exe;
+        EXPECT_EQ(caption, Caption(frame)) << p.exe;
+        EXPECT_EQ(WaitForWindowOfProcess(first, "#32770", 300), (HWND)0) << p.exe << ": nothing opened";
+        DestroyWindow(here);
+        EXPECT_EQ(0u, CloseProgram(first, p.frameClass)) << p.exe;
+    }
+}
+
+// The resume and contact programs empty the clipboard at start and at exit.
+TEST_F(LauncherProcesses, TheEditorsAndTheContactProgramEmptyTheClipboardAtStartAndExit)
+{
+    for (const SuiteProgram& p : {OneInstancePrograms[1], OneInstancePrograms[2]}) {
+        PutOnClipboard("before the start");
+        ProgramRun run;
+        ASSERT_NE(StartAndSettle(run, p), (HWND)0) << p.exe;
+        EXPECT_EQ("", ClipboardText()) << p.exe << " at start";
+        PutOnClipboard("before the exit");
+        ASSERT_EQ("before the exit", ClipboardText());
+        EXPECT_EQ(0u, CloseProgram(run, p.frameClass)) << p.exe;
+        EXPECT_EQ("", ClipboardText()) << p.exe << " at exit";
+    }
 }
