@@ -3,7 +3,6 @@
 #include <string.h>
 
 HMENU g_FrameMenu;
-HWND g_ToolbarWindow;
 i16 g_ToolbarShown = 1;
 i16 g_ClientWidth;
 i16 g_ClientHeight;
@@ -101,18 +100,18 @@ void ZoomCommand(DocumentSlot* doc, i16* zoomField, i16 zoomMode, SetZoomPageSiz
     show(doc);
 }
 
-void ToolbarCommand(int command, void (*paint)(HDC dc))
+void ToolbarCommand(HWND toolbar, int command, void (*paint)(HDC dc))
 {
     g_ToolbarShown = g_ToolbarShown ? 0 : 1;
     if (g_ToolbarShown) {
         ModifyMenuA(g_FrameMenu, command, MF_BYCOMMAND | MF_STRING, command, "Hide &Toolbar");
         MoveWindow(g_MdiClient, 0, 30, g_ClientWidth, g_ClientHeight, TRUE);
-        MoveWindow(g_ToolbarWindow, 0, 0, g_ClientWidth, 31, TRUE);
-        ShowWindow(g_ToolbarWindow, SW_SHOW);
+        MoveWindow(toolbar, 0, 0, g_ClientWidth, 31, TRUE);
+        ShowWindow(toolbar, SW_SHOW);
     } else {
         ModifyMenuA(g_FrameMenu, command, MF_BYCOMMAND | MF_STRING, command, "Show &Toolbar");
         MoveWindow(g_MdiClient, 0, 0, g_ClientWidth, g_ClientHeight + 30, TRUE);
-        ShowWindow(g_ToolbarWindow, SW_HIDE);
+        ShowWindow(toolbar, SW_HIDE);
     }
     paint(NULL);
 }

@@ -7,7 +7,6 @@
 
 // ---- frame state ----
 extern HMENU g_FrameMenu;        // the frame's menu, kept at creation
-extern HWND g_ToolbarWindow;     // the BRICON child
 extern i16 g_ToolbarShown;       // 1 while the toolbar is shown
 extern i16 g_ClientWidth;        // MDI client size remembered by the last size or move
 extern i16 g_ClientHeight;
@@ -43,7 +42,7 @@ void ZoomCommand(DocumentSlot* doc, i16* zoomField, i16 zoomMode, SetZoomPageSiz
 // ---- toolbar ----
 // Hides or shows the toolbar strip, moving the MDI client below it, and
 // renames menu item `command`; `paint` redraws the strip.
-void ToolbarCommand(int command, void (*paint)(HDC dc));
+void ToolbarCommand(HWND toolbar, int command, void (*paint)(HDC dc));
 
 // ---- Edit commands ----
 enum EditAction { EDIT_UNDO, EDIT_CUT, EDIT_COPY, EDIT_PASTE };

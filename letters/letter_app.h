@@ -13,6 +13,21 @@ extern HBITMAP g_LetterButtonBitmap[2][LETTER_TOOLBAR_BUTTONS];  // normal, pres
 extern i16 LetterDialogOpen;
 extern HWND LetterDialogWindow;
 extern i16 LetterFocusedControlId;
+// The open section dialog's focused control; 0 without one.
+HWND FocusedLetterControl();
+
+// Start-up state.
+#define LETTER_EDIT_BUFFER_SIZE 39238
+extern char g_LetterCommandLine[512];         // the command line, at most 511 characters
+extern HGLOBAL g_LetterDictionaryHandle;      // the custom dictionary text block
+extern HGLOBAL g_LetterEditBufferHandle;      // the section edit buffer block
+extern void* g_LetterEditBufferBlock;
+extern UINT g_LetterClipboardFormat;          // "VERURUDIREDED"
+extern HCURSOR g_LetterPasteCursor;
+extern HBITMAP g_LetterAboutPicture;
+extern int g_LetterShutdownDone;              // the shut-down runs once per run
+// Bitmap resource names of the toolbar buttons: normal, pressed.
+extern const char* const g_LetterButtonBitmapNames[2][LETTER_TOOLBAR_BUTTONS];
 
 // Start-up, frame and commands.
 int LettersMain(HINSTANCE instance, HINSTANCE previous, const char* commandLine, int showCommand);
@@ -22,6 +37,13 @@ int InitLetterResources();
 void ShutdownLetterProgram();
 EXPORTED_PROC LRESULT CALLBACK LetterFrameWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void UpdateLetterMenuState();
+// The frame's commands; 1 when the frame must return 1 at once (Exit after
+// every letter closed).
+int LetterCommand(HWND frame, int command);
+// The slot's letter, just made or read, becomes the active one.
+void ActivateLetter(int slot);
+// Lays the letter out again and draws its selection frame.
+void ShowLetterAgain(LetterDocument* doc);
 
 // View window and toolbar.
 EXPORTED_PROC LRESULT CALLBACK LetterViewWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -4,6 +4,8 @@
 #include "app_state.h"
 #include "resume_records.h"
 
+extern HWND g_ToolbarWindow;  // the BRICON child
+
 // Frame commands (frame_commands.cpp). FrameCommand returns 1 when the frame
 // must return 1 at once (Exit after every document closed).
 int FrameCommand(HWND frame, int command);

@@ -6,6 +6,8 @@
 #include "page_view.h"
 #include "resource_ids.h"
 
+HWND g_ToolbarWindow;
+
 static HWND CreateMdiClient(HWND frame)
 {
     CLIENTCREATESTRUCT create;
