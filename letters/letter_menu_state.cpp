@@ -63,6 +63,10 @@ void UpdateLetterMenuState()
         doc = 0;
     int dialog = LetterDialogOpen ? 1 : 0;
     int none = doc ? 0 : 1;
+    // Renaming an item enables it: the text comes before the greying.
+    if (doc)
+        ModifyMenuA(g_FrameMenu, CMD_LETTERHEAD_STYLE, MF_BYCOMMAND | MF_STRING, CMD_LETTERHEAD_STYLE,
+                    doc->header->style == LETTER_STYLE_LETTERHEAD ? "Block &Style" : "Letterhead &Style");
 
     static const int dialogGreys[] = {CMD_NEW, CMD_OPEN, CMD_EXIT, CMD_GO_CONTACTS, CMD_GO_RESUME, CMD_GO_WORDPAD};
     for (int command : dialogGreys)
@@ -88,7 +92,5 @@ void UpdateLetterMenuState()
         for (int z = 0; z < 4; z++)
             CheckMenuItem(g_FrameMenu, zoomCommands[z],
                           MF_BYCOMMAND | (doc->header->zoomMode == z ? MF_CHECKED : MF_UNCHECKED));
-        ModifyMenuA(g_FrameMenu, CMD_LETTERHEAD_STYLE, MF_BYCOMMAND | MF_STRING, CMD_LETTERHEAD_STYLE,
-                    doc->header->style == LETTER_STYLE_LETTERHEAD ? "Block &Style" : "Letterhead &Style");
     }
 }
