@@ -245,6 +245,26 @@ TEST_F(LetterFrame, SixthLetterIsRefused)
     }
 }
 
+TEST_F(LetterFrame, PrintAsksForTheSpellCheckOnlyWhenTheLetterNeedsOne)
+{
+    LetterDocument* doc = OpenNewLetterInFrame(LETTER_KIND_APPLICATION);
+    ASSERT_TRUE(doc);
+    const std::string question = "Do you want to spell check your document before printing?";
+    struct Case {
+        i16 needsCheck;
+        int asked;
+    } cases[] = {{1, 1}, {0, 0}};
+    for (const Case& c : cases) {
+        doc->needsSpellCheck = c.needsCheck;
+        AnswerDialogs({{IDNO}});  // the question, if asked; the print dialog is cancelled
+        Command(CMD_PRINT);
+        StopAnsweringDialogs();
+        int asked = !g_DialogDriver.seen.empty() && g_DialogDriver.seen[0].text == question;
+        EXPECT_EQ(c.asked, asked) << c.needsCheck;
+        EXPECT_EQ(1, g_HelpContextId);
+    }
+}
+
 // ---- closing the frame and the end of the session ----
 
 TEST_F(LetterFrame, CancelAtTheEndOfTheSessionKeepsTheProgramAndItsLetters)
