@@ -83,6 +83,32 @@ std::string MessageText(HWND box)
     return text;
 }
 
+// A message box the process shows, once its text is in.
+struct BoxSearch {
+    DWORD process;
+    HWND found;
+};
+BOOL CALLBACK FindMessageBox(HWND window, LPARAM lParam)
+{
+    BoxSearch* search = (BoxSearch*)lParam;
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    char className[32] = "";
+    GetClassNameA(window, className, sizeof className);
+    if (owner == search->process && strcmp(className, "#32770") == 0 && IsWindowVisible(window) &&
+        !MessageText(window).empty()) {
+        search->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+HWND MessageBoxOfProcess(DWORD process)
+{
+    BoxSearch search = {process, NULL};
+    EnumWindows(FindMessageBox, (LPARAM)&search);
+    return search.found;
+}
+
 // Closes the program, answering No to its save questions; its exit code.
 DWORD CloseWithoutSaving(ProgramRun& run)
 {
@@ -142,7 +168,7 @@ TEST(LetterProgram, CancelAtTheEndOfTheSessionKeepsTheProgramAndTheLetter)
     LRESULT answer = 99;
     std::thread ask([&] { answer = SendMessageA(frame, WM_QUERYENDSESSION, 0, 0); });
     HWND box = NULL;
-    EXPECT_TRUE(WaitFor([&] { return (box = FindWindowOfProcess(run.info.dwProcessId, "#32770")) != NULL; }));
+    EXPECT_TRUE(WaitFor([&] { return (box = MessageBoxOfProcess(run.info.dwProcessId)) != NULL; }));
     std::string question = box ? MessageText(box) : "";
     if (box)
         PostMessageA(box, WM_COMMAND, IDCANCEL, 0);
@@ -272,7 +298,7 @@ TEST(LetterProgram, GoStartsAndRaisesTheResumeProgramAndNamesAMissingContactProg
     // No Contabs32 in the folder: the message names the contact program.
     PostMessageA(frame, WM_COMMAND, CMD_GO_CONTACTS, 0);
     HWND box = NULL;
-    EXPECT_TRUE(WaitFor([&] { return (box = FindWindowOfProcess(run.info.dwProcessId, "#32770")) != NULL; }));
+    EXPECT_TRUE(WaitFor([&] { return (box = MessageBoxOfProcess(run.info.dwProcessId)) != NULL; }));
     EXPECT_EQ("Error Finding Huntlog Application", box ? MessageText(box) : "");
     EXPECT_EQ("Quillon Letters", box ? Text(box) : "");
     if (box)
