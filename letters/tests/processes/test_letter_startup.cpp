@@ -14,7 +14,7 @@
 
 namespace {
 
-std::string g_Scenario;  // "cancel", "five letters" or "save"
+std::string g_Scenario;  // "cancel", "five letters", "save" or "version"
 std::ostringstream g_Seen;
 int g_QuietPolls;
 int g_RefusalAsked;
@@ -72,7 +72,7 @@ void AnswerNewLetter(HWND dialog, int from)
 {
     g_Seen << "new letter from " << (from ? "menu" : "start") << ", open existing "
            << (IsWindowEnabled(GetDlgItem(dialog, IDC_KIND_OPEN_EXISTING)) ? "enabled" : "disabled") << "\n";
-    if (g_Scenario == "cancel") {
+    if (g_Scenario == "cancel" || g_Scenario == "version") {
         PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_DLG_CANCEL, BN_CLICKED),
                      (LPARAM)GetDlgItem(dialog, IDC_DLG_CANCEL));
         return;
@@ -107,6 +107,14 @@ int Idle()
         PostMessageA(g_FrameWindow, WM_COMMAND, CMD_NEW, 0);
         return 0;
     }
+    if (g_Scenario == "version") {
+        char item[64] = "";
+        GetMenuStringA(g_FrameMenu, CMD_GO_WORDPAD, item, sizeof item, MF_BYCOMMAND);
+        g_Seen << "nt " << g_WindowsNT << ", item 604 " << item << ", help " << strrchr(g_HelpFilePath, '\\') + 1
+               << ", expert " << strrchr(g_ExpertFilePath, '\\') + 1 << "\n";
+        PostMessageA(g_FrameWindow, WM_CLOSE, 0, 0);
+        return 1;
+    }
     NoteFrame();
     if (g_Scenario == "save") {
         const char* path = getenv("BRIVANT_SAVE_PATH");
@@ -139,13 +147,14 @@ LRESULT CALLBACK Poll(int code, WPARAM wParam, LPARAM lParam)
     return CallNextHookEx(g_Hook, code, wParam, lParam);
 }
 
-std::string RunScenario(const char* scenario, const std::string& savePath = "")
+std::string RunScenario(const char* scenario, const std::string& savePath = "",
+                        const char* exeName = "letter_startup_child.exe")
 {
     char self[MAX_PATH];
     GetModuleFileNameA(NULL, self, MAX_PATH);
     std::string folder = ProgramFolderWith("letter-startup", "Lettrix32.exe",
                                            {"SPELL.dic", "spell.tab", "ram.dic", "qcustom.dic"}, "Lettrix32.exe");
-    std::string exe = folder + "\\letter_startup_child.exe";
+    std::string exe = folder + "\\" + exeName;
     CopyFileA(self, exe.c_str(), FALSE);
     SetEnvironmentVariableA("BRIVANT_LETTER_SCENARIO", scenario);
     SetEnvironmentVariableA("BRIVANT_SAVE_PATH", savePath.c_str());
@@ -201,4 +210,31 @@ TEST(LetterStartup, NewLetterFromTheMenuUntilTheSixthIsRefused)
               "502 503 601 602 604 7001 7002 7003 7004 901 902 915\n"
               "exit 0\ncode 0\n",
               RunScenario("five letters"));
+}
+
+// The Windows version is decided per program name (Wine's AppDefaults): the
+// copy runs under a name of its own for each platform.
+TEST(LetterStartup, TheWindowsVersionNamesTheHelpFilesAndTheWordPadItem)
+{
+    struct Case {
+        const char* exeName;
+        const char* version;
+        const char* seen;
+    } cases[] = {
+        {"letters_nt.exe", NULL, "nt 1, item 604 &Write, help hql.hlp, expert eql.hlp\n"},
+        {"letters_95.exe", "win95", "nt 0, item 604 &WordPad, help hql95.hlp, expert eql95.hlp\n"},
+    };
+    for (const Case& c : cases) {
+        std::string key = std::string("Software\\Wine\\AppDefaults\\") + c.exeName;
+        if (c.version) {
+            HKEY handle;
+            ASSERT_EQ(RegCreateKeyA(HKEY_CURRENT_USER, key.c_str(), &handle), ERROR_SUCCESS);
+            RegSetValueExA(handle, "Version", 0, REG_SZ, (const BYTE*)c.version, strlen(c.version) + 1);
+            RegCloseKey(handle);
+        }
+        std::string expected = std::string("new letter from start, open existing enabled\n") + c.seen + "exit 0\ncode 0\n";
+        EXPECT_EQ(expected, RunScenario("version", "", c.exeName)) << c.exeName;
+        if (c.version)
+            RegDeleteKeyA(HKEY_CURRENT_USER, key.c_str());
+    }
 }
