@@ -11,14 +11,16 @@
 #include "letter_document.h"
 #include "letter_ids.h"
 #include "frame_shell.h"
+#include "spelling.h"
 
 namespace {
 
-std::string g_Scenario;  // "cancel", "five letters", "save" or "version"
+std::string g_Scenario;  // "cancel", "five letters", "save", "version" or "added word"
 std::ostringstream g_Seen;
 int g_QuietPolls;
 int g_RefusalAsked;
 HHOOK g_Hook;
+std::string g_CustomWordsLeft;  // qcustom.dic after a run
 
 struct FoundDialog {
     HWND window;
@@ -72,7 +74,7 @@ void AnswerNewLetter(HWND dialog, int from)
 {
     g_Seen << "new letter from " << (from ? "menu" : "start") << ", open existing "
            << (IsWindowEnabled(GetDlgItem(dialog, IDC_KIND_OPEN_EXISTING)) ? "enabled" : "disabled") << "\n";
-    if (g_Scenario == "cancel" || g_Scenario == "version") {
+    if (g_Scenario != "five letters" && g_Scenario != "save") {
         PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_DLG_CANCEL, BN_CLICKED),
                      (LPARAM)GetDlgItem(dialog, IDC_DLG_CANCEL));
         return;
@@ -106,6 +108,11 @@ int Idle()
         g_RefusalAsked = 1;
         PostMessageA(g_FrameWindow, WM_COMMAND, CMD_NEW, 0);
         return 0;
+    }
+    if (g_Scenario == "added word") {
+        g_Seen << "added " << AddToCustomDictionary("quillonese") << "\n";
+        PostMessageA(g_FrameWindow, WM_COMMAND, CMD_EXIT, 0);
+        return 1;
     }
     if (g_Scenario == "version") {
         char item[64] = "";
@@ -167,6 +174,10 @@ std::string RunScenario(const char* scenario, const std::string& savePath = "",
     std::ifstream file(folder + "\\letter-startup-seen.txt");
     std::stringstream seen;
     seen << file.rdbuf();
+    std::ifstream custom(folder + "\\qcustom.dic", std::ios::binary);
+    std::stringstream words;
+    words << custom.rdbuf();
+    g_CustomWordsLeft = words.str();
     return seen.str() + "code " + std::to_string(code) + "\n";
 }
 
@@ -237,4 +248,10 @@ TEST(LetterStartup, TheWindowsVersionNamesTheHelpFilesAndTheWordPadItem)
         if (c.version)
             RegDeleteKeyA(HKEY_CURRENT_USER, key.c_str());
     }
+}
+
+TEST(LetterStartup, ExitWritesAnAddedWordToTheCustomDictionary)
+{
+    EXPECT_EQ("new letter from start, open existing enabled\nadded 1\nexit 0\ncode 0\n", RunScenario("added word"));
+    EXPECT_NE(std::string::npos, g_CustomWordsLeft.find("quillonese")) << g_CustomWordsLeft;
 }
