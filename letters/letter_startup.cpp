@@ -9,6 +9,15 @@
 #include "spelling.h"
 #include <string.h>
 
+char g_LetterCommandLine[512];
+HGLOBAL g_LetterDictionaryHandle;
+HGLOBAL g_LetterEditBufferHandle;
+void* g_LetterEditBufferBlock;
+UINT g_LetterClipboardFormat;
+HCURSOR g_LetterPasteCursor;
+HBITMAP g_LetterAboutPicture;
+int g_LetterShutdownDone;
+
 const char* const g_LetterButtonBitmapNames[2][LETTER_TOOLBAR_BUTTONS] = {
     {"BUT1X", "BUT1A", "BUT1B", "BUT1C", "BUT1D", "BUT1E", "BUT1F", "BUT1G", "BUT1H", "BUT1J",
      "BUT1K", "QBUT1A", "QBUT2A", "BUT1Q", "BUT1R", "QBUT3A", "BUT1T", "BUT1U", "BUT1V"},
