@@ -256,7 +256,8 @@ TEST_F(LetterFrame, PrintAsksForTheSpellCheckOnlyWhenTheLetterNeedsOne)
     } cases[] = {{1, 1}, {0, 0}};
     for (const Case& c : cases) {
         doc->needsSpellCheck = c.needsCheck;
-        AnswerDialogs({{IDNO}});  // the question, if asked; the print dialog is cancelled
+        // No to the question, when asked; the print dialog is cancelled.
+        AnswerDialogs(c.needsCheck ? std::vector<DialogAnswer>{{IDNO}} : std::vector<DialogAnswer>{});
         Command(CMD_PRINT);
         StopAnsweringDialogs();
         int asked = !g_DialogDriver.seen.empty() && g_DialogDriver.seen[0].text == question;

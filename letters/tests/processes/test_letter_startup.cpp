@@ -29,7 +29,7 @@ BOOL CALLBACK FindDialog(HWND window, LPARAM lParam)
 {
     char name[32] = "";
     GetClassNameA(window, name, sizeof name);
-    if (strcmp(name, "#32770") == 0 && IsWindowVisible(window)) {
+    if (strcmp(name, "#32770") == 0) {  // a modal dialog shows only once the loop idles
         ((FoundDialog*)lParam)->window = window;
         return FALSE;
     }
@@ -85,7 +85,7 @@ void AnswerNewLetter(HWND dialog, int from)
 
 void AnswerDialog(HWND dialog)
 {
-    if (GetDlgItem(dialog, 0xFFFF)) {  // a message box
+    if (!GetDlgItem(dialog, IDC_KIND_OPEN_EXISTING)) {  // a message box
         char text[256] = "";
         GetDlgItemTextA(dialog, 0xFFFF, text, sizeof text);
         g_Seen << "message " << text << "\n";
