@@ -10,4 +10,4 @@ exe=${1:?usage: letter_print_check.sh test_letters_app.exe}
 PRINT_CHECK_HELPERS_ONLY=1 . "$here/../../../resume/engine/tests/print_check.sh" "$exe"
 
 cd "$testbin"
-run_print_job LetterOnPaper letter PrintFromTheMenuAfterTheSpellingQuestion
+run_print_job LetterOnPaper letter-menu PrintFromTheMenuAfterTheSpellingQuestion

@@ -30,7 +30,7 @@ protected:
     }
 };
 
-// Job "letter": a letter that needs a check asks first; No, then OK in the
+// Job "letter-menu": a letter that needs a check asks first; No, then OK in the
 // Print dialog prints its one page with the body's text.
 TEST_F(LetterOnPaper, PrintFromTheMenuAfterTheSpellingQuestion)
 {
@@ -41,7 +41,7 @@ TEST_F(LetterOnPaper, PrintFromTheMenuAfterTheSpellingQuestion)
             CopyText(doc->section[i]->text, "Quillon prints this paragraph.", sizeof doc->section[i]->text);
     RenderLetter(doc, 0);
     doc->needsSpellCheck = 1;
-    FILE* file = fopen("printed\\letter.expected", "wb");
+    FILE* file = fopen("printed\\letter-menu.expected", "wb");
     ASSERT_TRUE(file);
     fputs("pages 1\nsize 612 x 792\npage 1\ntext Quillon prints this paragraph.\n", file);
     fclose(file);
