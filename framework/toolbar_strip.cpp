@@ -41,6 +41,8 @@ void PaintStrip(const ToolbarStrip& strip, HDC dc)
     HDC target = dc ? dc : own;
     RECT client;
     GetClientRect(window, &client);
+    if (strip.borderHeight)
+        client.bottom = client.top + strip.borderHeight;
     FrameRect(target, &client, (HBRUSH)GetStockObject(BLACK_BRUSH));
     HDC memory = CreateCompatibleDC(target);
     for (int b = 1; b <= strip.count; b++)

@@ -20,6 +20,7 @@ struct ToolbarStrip {
     HBITMAP* pressed;
     void (*action)(int button);   // runs on a release over the pressed button
     const i16* shown;             // 1 while the strip is shown
+    int borderHeight;             // height of the black border; 0: the client's
     i16* pressActive;             // a button went down and is not yet released
     i16* pressedButton;
     i16* shownPressed;            // the pressed picture is on the screen

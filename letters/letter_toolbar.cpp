@@ -15,7 +15,7 @@ static void ButtonAction(int button);
 
 static const ToolbarStrip Strip = {&g_LetterToolbar, LETTER_TOOLBAR_BUTTONS, LetterButtonX,
                                    g_LetterButtonBitmap[0], g_LetterButtonBitmap[1], ButtonAction,
-                                   &g_ToolbarShown, &g_LetterPressActive, &g_LetterPressedButton,
+                                   &g_ToolbarShown, 30, &g_LetterPressActive, &g_LetterPressedButton,
                                    &g_LetterShownPressed};
 
 static void Command(int command)

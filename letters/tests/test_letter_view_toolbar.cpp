@@ -45,6 +45,16 @@ TEST_F(LetterToolbar, EveryButtonHasItsTwoPicturesOfButtonSize)
         }
 }
 
+TEST_F(LetterToolbar, TheProgramsIconsAndPasteCursorAreThere)
+{
+    EXPECT_TRUE(LoadIconA(g_Instance, MAKEINTRESOURCEA(IDI_LETTER_FRAME)));
+    EXPECT_TRUE(LoadIconA(g_Instance, "letter"));
+    HCURSOR paste = LoadCursorA(g_Instance, MAKEINTRESOURCEA(IDC_LETTER_PASTE_CURSOR));
+    EXPECT_TRUE(paste);
+    if (paste)
+        DestroyCursor(paste);
+}
+
 TEST_F(LetterToolbar, HitRectanglesFollowTheLettersButtonPlaces)
 {
     struct Case {
@@ -191,6 +201,7 @@ TEST_F(LetterToolbar, NothingIsDrawnWhileHiddenAndAllComesBackNormal)
     for (int b = 0; b < LETTER_TOOLBAR_BUTTONS; b++)
         EXPECT_EQ(RGB(255, 255, 255), Pixel(LetterButtonX[b], 4)) << "button " << b + 1;
     EXPECT_EQ(RGB(0, 0, 0), Pixel(0, 0)) << "the toolbar's black border";
+    EXPECT_EQ(RGB(0, 0, 0), Pixel(300, 29)) << "the bottom side 30 pixels down, above the MDI client";
 }
 
 }  // namespace

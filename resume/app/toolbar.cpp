@@ -16,7 +16,7 @@ i16 g_ShownPressed;
 static void ButtonAction(int button);
 
 static const ToolbarStrip Strip = {&g_ToolbarWindow, TOOLBAR_BUTTONS, ToolbarButtonX, g_ButtonBitmap[0],
-                                   g_ButtonBitmap[1], ButtonAction, &g_ToolbarShown, &g_PressActive,
+                                   g_ButtonBitmap[1], ButtonAction, &g_ToolbarShown, 0, &g_PressActive,
                                    &g_PressedButton, &g_ShownPressed};
 
 int ToolbarHitTest(int x, int y)
