@@ -1,5 +1,6 @@
-// A small MDI frame with the letter views and the toolbar in the test
-// process, letters made in memory, and what the stand-ins record.
+// A small MDI frame of its own with the letter views and the toolbar in the
+// test process (other tests of the process keep theirs), new letters in it,
+// and what the stand-ins record.
 #pragma once
 #include <gtest/gtest.h>
 #include <vector>
@@ -11,13 +12,12 @@
 #include "view_keys.h"
 #include "toolbar_strip.h"
 #include "search_state.h"
+#include "dialog_driver.h"
 
 // What the routines the view calls have seen (letter_view_stand_ins.cpp).
 struct ViewCalls {
     std::vector<LetterDocument*> rendered;  // RenderLetter, in order
     int menuUpdates = 0;
-    int saveQuestions = 0;
-    i16 saveAnswer = 1;  // QuerySaveLetter's answer
 };
 extern ViewCalls g_ViewCalls;
 
@@ -38,6 +38,7 @@ inline LRESULT CALLBACK TestFrameProc(HWND window, UINT message, WPARAM wParam, 
     switch (message) {
     case WM_CREATE: {
         CLIENTCREATESTRUCT client = {NULL, FIRST_MDI_CHILD_ID};
+        g_FrameWindow = window;
         g_MdiClient = CreateWindowExA(0, "MDICLIENT", NULL, WS_CHILD | WS_CLIPCHILDREN | WS_VISIBLE, 0, 30,
                                       600, 400, window, NULL, g_Instance, &client);
         g_LetterToolbar = CreateWindowExA(0, "BRICON", NULL, WS_CHILD | WS_CLIPSIBLINGS | WS_VISIBLE, 0, 0, 632,
@@ -65,14 +66,36 @@ inline LRESULT CALLBACK TestFrameProc(HWND window, UINT message, WPARAM wParam, 
     return DefFrameProcA(window, g_MdiClient, message, wParam, lParam);
 }
 
-// The classes, the toolbar's pictures and the frame, once per process.
-inline HWND StartTestFrame()
+#define TEST_VIEW_CLASS "LVTESTVIEW"
+
+// The frame's windows, kept while another frame of the process is in use.
+struct TestFrameWindows {
+    HWND frame, client;
+    const char* viewClass;
+};
+
+inline TestFrameWindows CurrentFrameWindows()
 {
-    static HWND frame;
-    if (frame && IsWindow(frame))
-        return frame;
+    return {g_FrameWindow, g_MdiClient, g_DocumentViewClass};
+}
+
+inline void UseFrameWindows(const TestFrameWindows& w)
+{
+    g_FrameWindow = w.frame;
+    g_MdiClient = w.client;
+    g_DocumentViewClass = w.viewClass;
+}
+
+// The classes, the toolbar's pictures and the frame, made once per process;
+// the frame becomes the program's until the test puts the other back.
+inline void StartTestFrame()
+{
+    static TestFrameWindows own;
+    if (own.frame && IsWindow(own.frame)) {
+        UseFrameWindows(own);
+        return;
+    }
     g_Instance = GetModuleHandleA(NULL);
-    g_DocumentViewClass = "BRCHILD";
     ClearDocumentTable();
     WNDCLASSA cls = {};
     cls.hInstance = g_Instance;
@@ -83,7 +106,7 @@ inline HWND StartTestFrame()
     RegisterClassA(&cls);
     cls.lpfnWndProc = LetterViewWndProc;
     cls.hbrBackground = (HBRUSH)GetStockObject(WHITE_BRUSH);
-    cls.lpszClassName = "BRCHILD";
+    cls.lpszClassName = TEST_VIEW_CLASS;
     RegisterClassA(&cls);
     cls.lpfnWndProc = LetterToolbarWndProc;
     cls.hbrBackground = (HBRUSH)GetStockObject(LTGRAY_BRUSH);
@@ -100,16 +123,16 @@ inline HWND StartTestFrame()
             g_LetterButtonBitmap[pressed][b] = LoadBitmapA(g_Instance, name);
         }
     g_ToolbarShown = 1;
-    frame = CreateWindowExA(0, "LVTESTFRAME", "Letters", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, 700, 500,
-                            NULL, NULL, g_Instance, NULL);
-    g_FrameWindow = frame;
+    HWND frame = CreateWindowExA(0, "LVTESTFRAME", "Letters", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, 700,
+                                 500, NULL, NULL, g_Instance, NULL);
+    own = {frame, g_MdiClient, TEST_VIEW_CLASS};
+    UseFrameWindows(own);
     ShowWindow(frame, SW_SHOWNORMAL);
     UpdateWindow(frame);
-    return frame;
 }
 
-// A letter made in memory in a free slot, its view restored to 600 x 400
-// (paged height 400 - 164, width 600 - 164), at full page, active.
+// A new letter in a free slot, its view restored to 600 x 400 (paged
+// height 400 - 164, width 600 - 164), at full page, active.
 inline LetterDocument* OpenTestLetter()
 {
     int slot = FindFreeDocumentSlot();
@@ -119,19 +142,7 @@ inline LetterDocument* OpenTestLetter()
     memset(doc, 0, sizeof *doc);
     wsprintfA(doc->title, "Letter%d.brl", slot + 1);
     CopyText(doc->path, doc->title, sizeof doc->path);
-    doc->headerHandle = GlobalAlloc(GHND, sizeof(LetterHeader));
-    doc->header = (LetterHeader*)GlobalLock(doc->headerHandle);
-    for (int i = 0; i < LETTER_SECTION_SLOTS; i++) {
-        doc->sectionHandle[i] = GlobalAlloc(GHND, sizeof(LetterSection));
-        doc->section[i] = (LetterSection*)GlobalLock(doc->sectionHandle[i]);
-    }
-    doc->header->kind = LETTER_FORMAT_WORD;
-    doc->header->pageCount = 1;
-    doc->header->selectedRegion = -1;
-    doc->pageWidth = 816;
-    doc->pageHeight = 1056;
-    doc->view = CreateDocumentWindow((DocumentSlot*)doc);
-    if (!doc->view)
+    if (!NewLetterDocument(LETTER_KIND_APPLICATION, doc))
         return 0;
     g_DocumentTable.count++;
     g_DocumentTable.active = (i16)slot;
@@ -149,10 +160,30 @@ inline void CloseEveryLetter()
     LetterDialogWindow = 0;
     PasteArmed = 0;
     g_ShiftDown = g_ControlDown = g_AltDown = 0;
-    g_ViewCalls.saveAnswer = 1;
     for (int i = 0; i < DOCUMENT_SLOTS; i++)
-        if (LetterDocumentAt(i)->view)
+        if (LetterDocumentAt(i)->view) {
+            LetterDocumentAt(i)->modified = 0;
             SendMessageA(LetterDocumentAt(i)->view, WM_CLOSE, 0, 0);
+        }
     PumpMessages();
-    g_DocumentTable.active = -1;
+    ClearDocumentTable();
 }
+
+// A test over the frame of its own, the frame before put back at its end.
+class LetterFrameTest : public ::testing::Test {
+protected:
+    TestFrameWindows before = {};
+    void SetUp() override
+    {
+        before = CurrentFrameWindows();
+        StartTestFrame();
+        CloseEveryLetter();
+        g_FrameCommands.clear();
+        g_ViewCalls.rendered.clear();
+    }
+    void TearDown() override
+    {
+        CloseEveryLetter();
+        UseFrameWindows(before);
+    }
+};

@@ -1,5 +1,5 @@
-// Stand-ins for the routines the view and the toolbar call that the layout,
-// the letter file and the frame provide: they record what they are asked.
+// Stand-ins for the routines and the state the view and the toolbar take
+// from the layout and the frame: they record what they are asked.
 #include "letter_view_fixture.h"
 
 ViewCalls g_ViewCalls;
@@ -19,23 +19,4 @@ void RenderLetter(LetterDocument* doc, i16)
 void UpdateLetterMenuState()
 {
     g_ViewCalls.menuUpdates++;
-}
-
-i16 QuerySaveLetter(LetterDocument*)
-{
-    g_ViewCalls.saveQuestions++;
-    return g_ViewCalls.saveAnswer;
-}
-
-i16 FreeLetterMemory(LetterDocument* doc)
-{
-    for (int i = 0; i < LETTER_SECTION_SLOTS; i++)
-        if (doc->sectionHandle[i]) {
-            GlobalUnlock(doc->sectionHandle[i]);
-            GlobalFree(doc->sectionHandle[i]);
-        }
-    GlobalUnlock(doc->headerHandle);
-    GlobalFree(doc->headerHandle);
-    memset(doc, 0, sizeof *doc);
-    return 1;
 }

@@ -16,20 +16,18 @@ const Row TwoPages[] = {
 };
 const int TwoPageRows = sizeof TwoPages / sizeof TwoPages[0];
 
-class LetterView : public ::testing::Test {
+class LetterView : public LetterFrameTest {
 protected:
     LetterDocument* doc = 0;
     void SetUp() override
     {
-        StartTestFrame();
-        CloseEveryLetter();
+        LetterFrameTest::SetUp();
         doc = OpenTestLetter();
         ASSERT_TRUE(doc);
         LoadRows(doc);
         g_FrameCommands.clear();
         g_ViewCalls.rendered.clear();
     }
-    void TearDown() override { CloseEveryLetter(); }
 
     static void LoadRows(LetterDocument* d)
     {
@@ -349,28 +347,34 @@ TEST_F(LetterView, PaintingAnInactiveViewLaysTheActiveLetterOutLast)
 TEST_F(LetterView, ClosingAsksTheSaveQuestionAndCancelKeepsTheWindow)
 {
     HWND view = doc->view;
+    doc->modified = 1;
     LetterDialogOpen = 1;
-    g_ViewCalls.saveQuestions = 0;
+    AnswerDialogs({});
     SendMessageA(view, WM_CLOSE, 0, 0);
-    EXPECT_EQ(0, g_ViewCalls.saveQuestions) << "no question while a section dialog is open";
+    EXPECT_TRUE(g_DialogDriver.seen.empty()) << "no question while a section dialog is open";
     EXPECT_TRUE(IsWindow(view));
     LetterDialogOpen = 0;
 
-    g_ViewCalls.saveAnswer = 0;
+    AnswerDialogs({{IDCANCEL}});
     SendMessageA(view, WM_CLOSE, 0, 0);
-    EXPECT_EQ(1, g_ViewCalls.saveQuestions);
+    ASSERT_EQ(1u, g_DialogDriver.seen.size());
+    EXPECT_EQ("Letter1.brl has changed. Save before closing?", g_DialogDriver.seen[0].text);
     EXPECT_TRUE(IsWindow(view));
     EXPECT_EQ(1, g_DocumentTable.count);
     EXPECT_EQ(doc, ActiveLetterDocument());
 
     // The end of the session: a refusal answers FALSE and keeps the letter.
+    AnswerDialogs({{IDCANCEL}});
     EXPECT_EQ(FALSE, SendMessageA(view, WM_QUERYENDSESSION, 0, 0));
+    EXPECT_EQ(1u, g_DialogDriver.seen.size());
     EXPECT_TRUE(doc->header != 0);
+    EXPECT_EQ(view, doc->view);
     EXPECT_EQ(1, g_DocumentTable.count);
 
-    g_ViewCalls.saveAnswer = 1;
+    AnswerDialogs({{IDNO}});
     SendMessageA(view, WM_CLOSE, 0, 0);
     PumpMessages();
+    StopAnsweringDialogs();
     EXPECT_FALSE(IsWindow(view));
     EXPECT_EQ(0, g_DocumentTable.count);
     EXPECT_EQ(-1, g_DocumentTable.active);
@@ -381,7 +385,8 @@ TEST_F(LetterView, TheEndOfTheSessionFreesAnAcceptedLetter)
     HWND view = doc->view;
     EXPECT_NE(FALSE, SendMessageA(view, WM_QUERYENDSESSION, 0, 0));
     EXPECT_EQ(0, g_DocumentTable.count);
-    EXPECT_EQ(0, doc->view);
+    EXPECT_EQ((HWND)0, doc->view);
+    EXPECT_EQ((LetterHeader*)0, doc->header);
     EXPECT_EQ(-1, DocumentIndexFromWindow(view));
     SendMessageA(g_MdiClient, WM_MDIDESTROY, (WPARAM)view, 0);
 }

@@ -5,15 +5,8 @@
 
 namespace {
 
-class LetterToolbar : public ::testing::Test {
+class LetterToolbar : public LetterFrameTest {
 protected:
-    void SetUp() override
-    {
-        StartTestFrame();
-        CloseEveryLetter();
-        g_FrameCommands.clear();
-    }
-    void TearDown() override { CloseEveryLetter(); }
     void Down(int x, int y) { SendMessageA(g_LetterToolbar, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y)); }
     void Drag(int x, int y) { SendMessageA(g_LetterToolbar, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, y)); }
     void Hover(int x, int y) { SendMessageA(g_LetterToolbar, WM_MOUSEMOVE, 0, MAKELPARAM(x, y)); }
