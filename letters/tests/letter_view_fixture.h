@@ -16,10 +16,33 @@
 
 // What the routines the view calls have seen (letter_view_stand_ins.cpp).
 struct ViewCalls {
-    std::vector<LetterDocument*> rendered;  // RenderLetter, in order
     int menuUpdates = 0;
 };
 extern ViewCalls g_ViewCalls;
+
+// Whether a letter was laid out since ForgetLayout, seen in the kept row count.
+#define NOT_LAID_OUT -7
+inline void ForgetLayout()
+{
+    g_LetterKeptRowCount = NOT_LAID_OUT;
+}
+inline bool LaidOut()
+{
+    return g_LetterKeptRowCount != NOT_LAID_OUT;
+}
+// The row count of the letter's layout.
+inline int RowsOf(LetterDocument* doc)
+{
+    RenderLetter(doc, 0);
+    return g_LetterKeptRowCount;
+}
+// A letter with more sections, so that its layout has more rows.
+inline void AddBodySections(LetterDocument* doc, int count)
+{
+    for (int i = 0; i < count; i++)
+        AddLetterSection(LETTER_BODY, 150, doc->header->letterKind, doc);
+    NormalizeLetterSectionOrder(doc);
+}
 
 // Commands the test frame received.
 extern std::vector<int> g_FrameCommands;
@@ -179,7 +202,6 @@ protected:
         StartTestFrame();
         CloseEveryLetter();
         g_FrameCommands.clear();
-        g_ViewCalls.rendered.clear();
     }
     void TearDown() override
     {

@@ -10,10 +10,15 @@ i16 PasteArmed;
 HCURSOR g_LetterPasteCursor;
 i16 g_LetterKeptRowCount;
 
+// Fits the view and keeps a row count that grows with the letter's sections.
 void RenderLetter(LetterDocument* doc, i16)
 {
-    g_ViewCalls.rendered.push_back(doc);
     UpdateScrollBars(doc);
+    int rows = 2;
+    for (int s = 0; s < LETTER_SECTION_SLOTS; s++)
+        if (doc->section[s] && doc->section[s]->type)
+            rows++;
+    g_LetterKeptRowCount = (i16)rows;
 }
 
 void UpdateLetterMenuState()

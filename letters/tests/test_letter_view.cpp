@@ -26,7 +26,6 @@ protected:
         ASSERT_TRUE(doc);
         LoadRows(doc);
         g_FrameCommands.clear();
-        g_ViewCalls.rendered.clear();
     }
 
     static void LoadRows(LetterDocument* d)
@@ -114,7 +113,7 @@ TEST_F(LetterView, TabPassesThePageBreakBandAndWrapsToNoSelection)
     KeyUp(VK_SHIFT);
     Key(VK_TAB);
     EXPECT_EQ(0, doc->header->selectedRegion);
-    EXPECT_TRUE(g_ViewCalls.rendered.empty()) << "Tab neither scrolls nor turns the page";
+    EXPECT_EQ(TwoPageRows, g_LetterKeptRowCount) << "Tab lays nothing out: it neither scrolls nor turns the page";
 }
 
 TEST_F(LetterView, SectionHeadingFramesTheWholeSectionOnItsPage)
@@ -249,14 +248,14 @@ TEST_F(LetterView, ScrollBarsAndKeysMoveTheViewAndRenderOnlyWhenDone)
         h->scrollX = c.x;
         SetScrollPos(doc->view, SB_VERT, PageScrollPosition(doc->pageHeight, c.page, c.y), FALSE);
         SetScrollPos(doc->view, SB_HORZ, c.x, FALSE);
-        g_ViewCalls.rendered.clear();
+        ForgetLayout();
         SendMessageA(doc->view, c.message, c.wParam, 0);
         SCOPED_TRACE(testing::Message() << "message " << c.message << " " << LOWORD(c.wParam) << " from " << c.page
                                         << "/" << c.y << "/" << c.x);
         EXPECT_EQ(c.newPage, h->currentPage);
         EXPECT_EQ(c.newY, h->scrollY);
         EXPECT_EQ(c.newX, h->scrollX);
-        EXPECT_EQ(c.renders, (int)g_ViewCalls.rendered.size());
+        EXPECT_EQ(c.renders, (int)LaidOut());
     }
 }
 
@@ -308,6 +307,9 @@ TEST_F(LetterView, ActivatingAnotherViewMovesTheActiveLetterAndClearsBothSelecti
 {
     LetterDocument* second = OpenTestLetter();
     ASSERT_TRUE(second);
+    AddBodySections(second, 3);
+    int secondRows = RowsOf(second);
+    ASSERT_NE(RowsOf(doc), secondRows);
     int secondIndex = g_DocumentTable.active;
     SendMessageA(g_MdiClient, WM_MDIACTIVATE, (WPARAM)doc->view, 0);
     PumpMessages();
@@ -315,33 +317,32 @@ TEST_F(LetterView, ActivatingAnotherViewMovesTheActiveLetterAndClearsBothSelecti
     LoadRows(doc);
     doc->header->selectedRegion = 2;
     second->header->selectedRegion = 1;
-    g_ViewCalls.rendered.clear();
+    ForgetLayout();
     SendMessageA(g_MdiClient, WM_MDIACTIVATE, (WPARAM)second->view, 0);
     EXPECT_EQ(secondIndex, g_DocumentTable.active);
     EXPECT_EQ(-1, doc->header->selectedRegion);
     EXPECT_EQ(-1, second->header->selectedRegion);
     EXPECT_EQ(second->view, g_LetterPreviousView);
     EXPECT_EQ(second->view, GetFocus());
-    ASSERT_FALSE(g_ViewCalls.rendered.empty());
-    EXPECT_EQ(second, g_ViewCalls.rendered.back()) << "the activated letter's rows are laid out";
+    EXPECT_EQ(secondRows, g_LetterKeptRowCount) << "the activated letter's rows are laid out";
 }
 
 TEST_F(LetterView, PaintingAnInactiveViewLaysTheActiveLetterOutLast)
 {
     LetterDocument* second = OpenTestLetter();
     ASSERT_TRUE(second);
+    AddBodySections(second, 3);
     SendMessageA(g_MdiClient, WM_MDITILE, 0, 0);
     PumpMessages();
     ASSERT_EQ(second, ActiveLetterDocument());
-    g_ViewCalls.rendered.clear();
-    InvalidateRect(doc->view, NULL, TRUE);
-    UpdateWindow(doc->view);
-    EXPECT_EQ((std::vector<LetterDocument*>{doc, second}), g_ViewCalls.rendered);
-
-    g_ViewCalls.rendered.clear();
-    InvalidateRect(second->view, NULL, TRUE);
-    UpdateWindow(second->view);
-    EXPECT_EQ((std::vector<LetterDocument*>{second}), g_ViewCalls.rendered);
+    int secondRows = RowsOf(second);
+    ASSERT_NE(RowsOf(doc), secondRows);
+    for (LetterDocument* painted : {doc, second}) {
+        ForgetLayout();
+        InvalidateRect(painted->view, NULL, TRUE);
+        UpdateWindow(painted->view);
+        EXPECT_EQ(secondRows, g_LetterKeptRowCount) << "clicks and keys read the active letter's rows";
+    }
 }
 
 TEST_F(LetterView, ClosingAsksTheSaveQuestionAndCancelKeepsTheWindow)

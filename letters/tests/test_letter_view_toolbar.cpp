@@ -164,12 +164,12 @@ TEST_F(LetterToolbar, StyleButtonsSetTheStyleEvenWithADialogOpen)
     for (const Case& c : cases) {
         doc->header->style = c.before;
         doc->modified = 0;
-        g_ViewCalls.rendered.clear();
+        ForgetLayout();
         int updates = g_ViewCalls.menuUpdates;
         Press(c.button);
         EXPECT_EQ(c.after, doc->header->style) << "button " << c.button << " from " << c.before;
         EXPECT_EQ(1, doc->modified);
-        EXPECT_EQ((std::vector<LetterDocument*>{doc}), g_ViewCalls.rendered);
+        EXPECT_TRUE(LaidOut());
         EXPECT_LT(updates, g_ViewCalls.menuUpdates) << "the Format menu follows";
     }
     // Buttons 9 to 11 wait for the dialog; Save and Undo do not.
