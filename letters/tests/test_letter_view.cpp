@@ -215,8 +215,11 @@ TEST_F(LetterView, ClicksWhilePastingOrWithADialogOpen)
 TEST_F(LetterView, ScrollBarsAndKeysMoveTheViewAndRenderOnlyWhenDone)
 {
     // H 1056, v = 400 - 164 = 236: a page scrolls 820 pixels; W 816, w 436.
+    AddBodySections(doc, 8, 1500);
     LetterHeader* h = doc->header;
-    UpdateScrollBars(doc);
+    RenderLetter(doc, 0);
+    const i16 last = (i16)(h->pageCount - 1);
+    ASSERT_GE(last, 1) << "a letter of two pages or more";
     struct Case {
         UINT message;
         WPARAM wParam;
@@ -239,7 +242,7 @@ TEST_F(LetterView, ScrollBarsAndKeysMoveTheViewAndRenderOnlyWhenDone)
         {WM_KEYDOWN, VK_UP, 0, 16, 0, 0, 8, 0, 1},
         {WM_KEYDOWN, VK_RIGHT, 0, 0, 0, 0, 0, 8, 1},
         {WM_KEYDOWN, VK_LEFT, 0, 0, 16, 0, 0, 8, 1},
-        {WM_KEYDOWN, VK_END, 0, 0, 0, 1, 820, 380, 1},
+        {WM_KEYDOWN, VK_END, 0, 0, 0, last, 820, 380, 1},
         {WM_KEYDOWN, VK_HOME, 1, 300, 100, 0, 0, 0, 1},
     };
     for (const Case& c : cases) {
