@@ -3,6 +3,7 @@
 #pragma once
 #include "framework.h"
 #include "letter_records.h"
+#include "font_lists.h"
 
 #define LETTER_TOOLBAR_BUTTONS 19
 
@@ -35,8 +36,28 @@ void DrawLetterToolbarButton(int button, int down);
 void PaintLetterToolbar(HDC dc);
 
 // New Letter, Add Section, Fonts and Page Setup dialogs.
+// A LetterKind 1 to 5, -1 for Open Existing (offered only with `allowOpen`), 0 for Cancel.
 i16 RunNewLetterDialog(i16 allowOpen);
+EXPORTED_PROC INT_PTR CALLBACK NewLetterDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 void RunAddLetterSectionDialog(LetterDocument* doc);
+EXPORTED_PROC INT_PTR CALLBACK AddLetterSectionDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+// 1 when the letter holds `type` (a freeform type: all three of 8, 12 and
+// 13); *outType is the type to add: `type`, or the first freeform type the
+// letter lacks.
 i16 LetterSectionTypePresent(i16 type, LetterDocument* doc, i16* outType);
+// Elements are 1 (Your Name) and 2 (Body Text).
 void RunLetterFontsDialog(LetterDocument* doc, i16 element);
+EXPORTED_PROC INT_PTR CALLBACK LetterFontsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+void FillLetterFontFaces();
+EXPORTED_PROC int CALLBACK LetterFontFaceProc(const LOGFONTA* font, const TEXTMETRICA* metrics, DWORD fontType,
+                                              LPARAM lParam);
+// Shows the current element's face, sizes and styles.
+void FillLetterFontSizes();
+EXPORTED_PROC int CALLBACK LetterFontSizeProc(const LOGFONTA* font, const TEXTMETRICA* metrics, DWORD fontType,
+                                              LPARAM lParam);
+extern FontSizeCollection g_LetterFontSizes;  // of the face the size list shows
+// Lists what g_LetterFontSizes holds and selects the entry's size or the
+// nearest within 3 points; when none is near the entry takes the face's first size.
+void OfferLetterFontSizes(FontEntry* entry);
 void RunLetterPageSetupDialog(LetterDocument* doc);
+EXPORTED_PROC INT_PTR CALLBACK LetterPageSetupDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
