@@ -1,9 +1,96 @@
 // New_Letter and its result, QAdd_Section with the freeform family, and
 // which section types a letter holds.
 #include "letter_dialog_fixture.h"
+#include <algorithm>
 #include <set>
 
 namespace {
+
+INT_PTR CALLBACK InertDialogProc(HWND, UINT, WPARAM, LPARAM)
+{
+    return FALSE;
+}
+
+BOOL CALLBACK CollectChildText(HWND child, LPARAM lParam)
+{
+    char text[256] = "";
+    GetWindowTextA(child, text, sizeof text);
+    ((std::vector<std::string>*)lParam)->push_back(text);
+    return TRUE;
+}
+
+TEST(LetterDialogTemplates, HoldTheirControlsAndTexts)
+{
+    StartLetterTestFrame();
+    struct Control {
+        int id;  // -1: a label, found by its text
+        const char* text;
+    };
+    struct Template {
+        const char* name;
+        const char* caption;
+        std::vector<Control> controls;
+    } templates[] = {
+        {"New_Letter",
+         "Quillon Letters",
+         {{-1, "What do you want to do?"}, {-1, "Create letter"}, {IDC_KIND_APPLICATION, "Co&ver/Application"},
+          {IDC_KIND_FOLLOW_UP, "&Follow-up/Thank You"}, {IDC_KIND_ACCEPT_OFFER, "&Accept a Job Offer"},
+          {IDC_KIND_DECLINE_OFFER, "Rejec&t a Job Offer"}, {IDC_KIND_REJECTION_RESPONSE, "&Respond to a Rejection"},
+          {IDC_KIND_OPEN_EXISTING, "Open &Existing Letter..."}, {IDC_DLG_CANCEL, "&Cancel"}, {IDC_DLG_OK, "&OK"},
+          {IDC_DLG_EXPERT, "E&xpert"}}},
+        {"QAdd_Section",
+         "Add Section",
+         {{-1, "Add a section to your letter"}, {IDC_ADD_DATE, "&Date"}, {IDC_ADD_CONTACT, "Con&tact"},
+          {IDC_ADD_OPENING, "Op&ening Paragraph"}, {IDC_ADD_SINCERELY, "&Sincerely"},
+          {IDC_ADD_CLOSING, "C&losing Paragraph"}, {IDC_ADD_BODY, "&Body Paragraph"}, {IDC_ADD_FREEFORM, "&Freeform"},
+          {IDC_DLG_CANCEL, "&Cancel"}, {IDC_DLG_EXPERT, "E&xpert"}}},
+        {"chooseFONTS",
+         "Fonts",
+         {{-1, "Choose a &Section"}, {-1, "&Font"}, {-1, "Si&ze"}, {IDC_FONT_ELEMENT, ""}, {IDC_FONT_FACE, ""},
+          {IDC_FONT_SIZE, ""}, {IDC_FONT_BOLD, "&Bold"}, {IDC_FONT_UNDERLINE, "&Underline"},
+          {IDC_FONT_ITALIC, "&Italic"}, {IDC_DLG_OK, "&OK"}, {IDC_DLG_CANCEL, "&Cancel"},
+          {IDC_DLG_REVERT, "&Revert"}, {IDC_DLG_EXPERT, "E&xpert"}}},
+        {"PageSetup",
+         "Page Setup",
+         {{-1, "Enter margins:"}, {-1, "&Top:"}, {-1, "&Bottom:"}, {-1, "&Left:"}, {-1, "&Right:"}, {-1, "inches"},
+          {IDC_MARGIN_TOP, ""}, {IDC_MARGIN_BOTTOM, ""}, {IDC_MARGIN_LEFT, ""}, {IDC_MARGIN_RIGHT, ""},
+          {IDC_USE_DEFAULTS, "Use &Defaults"}, {IDC_DLG_OK, "&OK"}, {IDC_DLG_CANCEL, "&Cancel"}}},
+    };
+    for (const Template& t : templates) {
+        HWND dialog = CreateDialogParamA(g_Instance, t.name, g_FrameWindow, InertDialogProc, 0);
+        ASSERT_TRUE(dialog) << t.name;
+        char caption[64] = "";
+        GetWindowTextA(dialog, caption, sizeof caption);
+        EXPECT_STREQ(t.caption, caption) << t.name;
+        std::vector<std::string> texts;
+        EnumChildWindows(dialog, CollectChildText, (LPARAM)&texts);
+        for (const Control& c : t.controls) {
+            if (c.id < 0) {
+                EXPECT_NE(std::find(texts.begin(), texts.end(), c.text), texts.end()) << t.name << ": " << c.text;
+                continue;
+            }
+            ASSERT_TRUE(GetDlgItem(dialog, c.id)) << t.name << ": " << c.id;
+            EXPECT_EQ(c.text, DialogItemText(dialog, c.id)) << t.name << ": " << c.id;
+        }
+        if (GetDlgItem(dialog, IDC_DLG_OK)) {
+            EXPECT_EQ(IDC_DLG_OK, LOWORD(SendMessageA(dialog, DM_GETDEFID, 0, 0))) << t.name << ": the default button";
+        }
+        DestroyWindow(dialog);
+    }
+    // Only the choices of a new letter make one radio group.
+    HWND dialog = CreateDialogParamA(g_Instance, "New_Letter", g_FrameWindow, InertDialogProc, 0);
+    HWND first = GetDlgItem(dialog, IDC_KIND_APPLICATION);
+    HWND member = first;
+    std::vector<int> group;
+    do {
+        group.push_back(GetDlgCtrlID(member));
+        member = GetNextDlgGroupItem(dialog, member, FALSE);
+    } while (member && member != first && group.size() < 10);
+    EXPECT_EQ((std::vector<int>{IDC_KIND_APPLICATION, IDC_KIND_FOLLOW_UP, IDC_KIND_ACCEPT_OFFER,
+                                IDC_KIND_DECLINE_OFFER, IDC_KIND_REJECTION_RESPONSE, IDC_KIND_OPEN_EXISTING}),
+              group);
+    DestroyWindow(dialog);
+}
 
 const int KindButtons[] = {IDC_KIND_APPLICATION, IDC_KIND_FOLLOW_UP, IDC_KIND_ACCEPT_OFFER,
                            IDC_KIND_DECLINE_OFFER, IDC_KIND_REJECTION_RESPONSE, IDC_KIND_OPEN_EXISTING};
