@@ -7,6 +7,7 @@
 #include "letter_document.h"
 #include "letter_layout.h"
 #include "letter_ids.h"
+#include "screen_metrics.h"
 #include <string.h>
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@ inline HWND StartLetterTestFrame()
     frame = CreateWindowExA(0, "LetterDialogsFrame", "Quillon Letters", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0,
                             0, 640, 480, NULL, NULL, g_Instance, NULL);
     g_FrameWindow = frame;
+    InitScreenMetrics();
     ShowWindow(frame, SW_SHOWNORMAL);
     UpdateWindow(frame);
     return frame;
@@ -118,6 +120,7 @@ protected:
         header.letterKind = LETTER_KIND_APPLICATION;
         header.leftMargin = header.rightMargin = 125;
         header.topMargin = header.bottomMargin = 100;
+        header.scrollX = header.scrollY = 1;
         for (FontEntry& font : header.fonts) {
             CopyText(font.faceName, "Arial", sizeof font.faceName);
             font.pointSize = 10;
