@@ -1,12 +1,5 @@
-// Stand-ins for the letter routines the dialogs call that are not built yet:
-// a layout that only counts the pages, and no selection frame.
+// Stand-in for the letter routine the dialogs call that is not built yet:
+// no selection frame.
 #include "letter_app.h"
-#include "letter_document.h"
-#include "letter_layout.h"
-
-void RenderLetter(LetterDocument* doc, i16)
-{
-    doc->header->pageCount = 1;
-}
 
 void DrawLetterSelectionFrame(LetterDocument*, i16) {}
