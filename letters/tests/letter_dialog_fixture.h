@@ -8,6 +8,7 @@
 #include "letter_layout.h"
 #include "letter_ids.h"
 #include "screen_metrics.h"
+#include "layout_state.h"
 #include <string.h>
 #include <string>
 #include <vector>
@@ -99,8 +100,46 @@ inline int Enabled(HWND dialog, int id)
     return IsWindowEnabled(GetDlgItem(dialog, id)) ? 1 : 0;
 }
 
+// A line the page drew and the font it was drawn in.
+struct DrawnLine {
+    int x, y;
+    std::string text;
+    LOGFONTA font;
+};
+
+inline std::vector<DrawnLine>& DrawnLines()
+{
+    static std::vector<DrawnLine> lines;
+    return lines;
+}
+
+inline void (*&RealPutText())(int, int, const char*, int)
+{
+    static void (*real)(int, int, const char*, int);
+    return real;
+}
+
+inline void RecordPutText(int x, int y, const char* text, int length)
+{
+    RealPutText()(x, y, text, length);
+    DrawnLine line = {x, y, std::string(text, (size_t)length), {}};
+    GetObjectA(GetCurrentObject(g_OutputDC, OBJ_FONT), sizeof line.font, &line.font);
+    DrawnLines().push_back(line);
+}
+
+// The line last drawn with `text`.
+inline const DrawnLine* FindDrawn(const std::string& text)
+{
+    const DrawnLine* found = 0;
+    for (const DrawnLine& line : DrawnLines())
+        if (line.text == text)
+            found = &line;
+    return found;
+}
+
 // One letter in memory as a new one stands: the sender in slot 0, margins
-// 1.25 / 1.00 and both fonts Arial 10; a view window for its messages.
+// 1.25 / 1.00 and both fonts Arial 10; a view window for its messages, and
+// the lines its layout draws recorded.
 class LetterDialogFixture : public ::testing::Test {
 protected:
     LetterDocument* doc = 0;
@@ -121,6 +160,7 @@ protected:
         header.leftMargin = header.rightMargin = 125;
         header.topMargin = header.bottomMargin = 100;
         header.scrollX = header.scrollY = 1;
+        header.selectedRegion = -1;
         for (FontEntry& font : header.fonts) {
             CopyText(font.faceName, "Arial", sizeof font.faceName);
             font.pointSize = 10;
@@ -130,10 +170,20 @@ protected:
         if (!doc->view)
             doc->view = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, 600, 400, g_FrameWindow,
                                         NULL, g_Instance, NULL);
+        CopyText(doc->section[0]->text, "Maren Ellory", sizeof doc->section[0]->text);
+        CopyText(doc->section[6]->text, "Body paragraph.", sizeof doc->section[6]->text);
         doc->modified = 0;
         g_DocumentTable.active = 0;
+        if (!RealPutText())
+            RealPutText() = g_ScreenOutput.putText;
+        g_ScreenOutput.putText = RecordPutText;
+        DrawnLines().clear();
     }
-    void TearDown() override { StopAnsweringDialogs(); }
+    void TearDown() override
+    {
+        StopAnsweringDialogs();
+        g_ScreenOutput.putText = RealPutText();
+    }
 
     // Gives the slots these types in order; the rest are free.
     void SetTypes(const std::vector<int>& types)
@@ -141,6 +191,7 @@ protected:
         for (int s = 0; s < LETTER_SECTION_SLOTS; s++) {
             memset(doc->section[s], 0, sizeof(LetterSection));
             doc->section[s]->type = s < (int)types.size() ? (i16)types[s] : 0;
+            doc->section[s]->inUse = doc->section[s]->type != 0;
         }
     }
     std::vector<int> Types()

@@ -128,6 +128,38 @@ TEST_F(LetterFontsDialog, EachChoiceGoesIntoTheHeaderAndIsLaidOut)
     EXPECT_EQ(1, doc->modified);
 }
 
+TEST_F(LetterFontsDialog, ThePageDrawsEachChoiceAtOnceAndCancelPutsItBack)
+{
+    Run([&](HWND dialog) {
+        auto drawnBy = [&](const std::function<void()>& action) {
+            DrawnLines().clear();
+            action();
+        };
+        drawnBy([&] { ChooseFace(dialog, "Times New Roman"); });
+        ASSERT_TRUE(FindDrawn("Maren Ellory"));
+        ASSERT_TRUE(FindDrawn("Body paragraph."));
+        EXPECT_STREQ("Times New Roman", FindDrawn("Maren Ellory")->font.lfFaceName);
+        EXPECT_STREQ("Arial", FindDrawn("Body paragraph.")->font.lfFaceName);
+        LONG tenPoints = labs(FindDrawn("Maren Ellory")->font.lfHeight);
+        drawnBy([&] { ChooseSize(dialog, "24"); });
+        ASSERT_TRUE(FindDrawn("Maren Ellory"));
+        EXPECT_GT(labs(FindDrawn("Maren Ellory")->font.lfHeight), 2 * tenPoints);
+        drawnBy([&] { Click(dialog, IDC_FONT_BOLD); });
+        ASSERT_TRUE(FindDrawn("Maren Ellory"));
+        EXPECT_EQ(FW_BOLD, FindDrawn("Maren Ellory")->font.lfWeight);
+        ChooseItem(dialog, IDC_FONT_ELEMENT, 1);
+        drawnBy([&] { Click(dialog, IDC_FONT_ITALIC); });
+        ASSERT_TRUE(FindDrawn("Body paragraph."));
+        EXPECT_EQ(1, FindDrawn("Body paragraph.")->font.lfItalic);
+        EXPECT_STREQ("Times New Roman", FindDrawn("Maren Ellory")->font.lfFaceName);
+        DrawnLines().clear();
+    });
+    ASSERT_TRUE(FindDrawn("Maren Ellory")) << "Cancel lays the page out again";
+    EXPECT_STREQ("Arial", FindDrawn("Maren Ellory")->font.lfFaceName);
+    EXPECT_NE(FW_BOLD, FindDrawn("Maren Ellory")->font.lfWeight);
+    EXPECT_EQ(0, FindDrawn("Body paragraph.")->font.lfItalic);
+}
+
 TEST_F(LetterFontsDialog, AStoredSizeSelectsItselfOrTheNearestWithinThreePoints)
 {
     struct Case {

@@ -56,6 +56,21 @@ TEST_F(LetterPageSetup, FieldsShowTheMarginsAndOkWritesThem)
     EXPECT_EQ(1, doc->modified);
 }
 
+TEST_F(LetterPageSetup, NewMarginsMoveTheText)
+{
+    RenderLetter(doc, 0);
+    ASSERT_TRUE(FindDrawn("Body paragraph."));
+    DrawnLine before = *FindDrawn("Body paragraph.");
+    AnswerDialogs({Answer(IDC_DLG_OK, [&](HWND dialog) {
+        SetFields(dialog, {"1.50", 0, "1.75", 0});
+        DrawnLines().clear();
+    })});
+    RunLetterPageSetupDialog(doc);
+    ASSERT_TRUE(FindDrawn("Body paragraph."));
+    EXPECT_EQ(before.x + g_ScreenLogPixelsX / 2, FindDrawn("Body paragraph.")->x);
+    EXPECT_EQ(before.y + g_ScreenLogPixelsY / 2, FindDrawn("Body paragraph.")->y);
+}
+
 // OK reads top, bottom, left, right; the first invalid field is reported,
 // takes the focus and keeps the dialog; the fields before it are written and
 // laid out, the letter is modified, and Cancel then puts nothing back.
