@@ -69,25 +69,25 @@ int CALLBACK LetterFontSizeProc(const LOGFONTA*, const TEXTMETRICA* metrics, DWO
 }
 
 // Selects the entry's face in the face list and leaves in `face` the face
-// read last: the entry's when it is listed, else the last of the list (the
-// list then keeps its selection).
+// to enumerate: the entry's when it is listed, else the last of the list
+// (the list then keeps its selection). Empty when the list is.
 static void FindEntryFace(const FontEntry* entry, char* face, u32 capacity)
 {
     char wanted[sizeof entry->faceName + 1];
     CopyBlock(wanted, entry->faceName, sizeof entry->faceName);
     wanted[sizeof entry->faceName] = 0;
     face[0] = 0;
-    int count = (int)SendMessageA(LetterFonts.faceList, LB_GETCOUNT, 0, 0);
-    for (int i = 0; i < count; i++) {
-        LRESULT length = SendMessageA(LetterFonts.faceList, LB_GETTEXTLEN, i, 0);
-        if (length == LB_ERR || length >= (LRESULT)capacity)
-            continue;
-        SendMessageA(LetterFonts.faceList, LB_GETTEXT, i, (LPARAM)face);
-        if (_stricmp(face, wanted) == 0) {
-            SendMessageA(LetterFonts.faceList, LB_SETCURSEL, i, 0);
-            return;
-        }
-    }
+    HWND list = LetterFonts.faceList;
+    LRESULT index = SendMessageA(list, LB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)wanted);
+    if (index != LB_ERR)
+        SendMessageA(list, LB_SETCURSEL, index, 0);
+    else
+        index = SendMessageA(list, LB_GETCOUNT, 0, 0) - 1;
+    if (index < 0)
+        return;
+    LRESULT length = SendMessageA(list, LB_GETTEXTLEN, index, 0);
+    if (length != LB_ERR && length < (LRESULT)capacity)
+        SendMessageA(list, LB_GETTEXT, index, (LPARAM)face);
 }
 
 void FillLetterFontSizes()
