@@ -14,6 +14,11 @@ extern i16 LetterDialogOpen;
 extern HWND LetterDialogWindow;
 extern i16 LetterFocusedControlId;
 
+// Start-up state.
+#define LETTER_EDIT_BUFFER_SIZE 39238
+extern HGLOBAL g_LetterEditBufferHandle;      // the section edit buffer block
+extern void* g_LetterEditBufferBlock;
+
 // Start-up, frame and commands.
 int LettersMain(HINSTANCE instance, HINSTANCE previous, const char* commandLine, int showCommand);
 int RegisterLetterWindowClasses(HINSTANCE instance);
@@ -40,3 +45,33 @@ void RunAddLetterSectionDialog(LetterDocument* doc);
 i16 LetterSectionTypePresent(i16 type, LetterDocument* doc, i16* outType);
 void RunLetterFontsDialog(LetterDocument* doc, i16 element);
 void RunLetterPageSetupDialog(LetterDocument* doc);
+
+// Section dialogs: the launchers the view calls, and their procedures.
+// The section dialog of `type` at `entry` of that type; a type without a
+// dialog opens nothing.
+void OpenLetterSectionDialog(LetterDocument* doc, i16 type, i16 entry);
+void OpenNameAddressDialog(LetterDocument* doc);
+void OpenDateDialog(LetterDocument* doc);
+void OpenContactSectionDialog(LetterDocument* doc, i16 entry);
+void OpenOpeningDialog(LetterDocument* doc, i16 entry);
+void OpenBodyDialog(LetterDocument* doc, i16 entry);
+void OpenClosingDialog(LetterDocument* doc, i16 entry);
+void OpenSincerelyDialog(LetterDocument* doc, i16 entry, i16 type);
+void OpenLetterFreeformDialog(LetterDocument* doc, i16 entry, i16 type);
+EXPORTED_PROC INT_PTR CALLBACK NameAddressDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+EXPORTED_PROC INT_PTR CALLBACK DateDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+EXPORTED_PROC INT_PTR CALLBACK ContactSectionDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+EXPORTED_PROC INT_PTR CALLBACK OpeningDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+EXPORTED_PROC INT_PTR CALLBACK BodyDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+EXPORTED_PROC INT_PTR CALLBACK ClosingDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+EXPORTED_PROC INT_PTR CALLBACK SincerelyDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+EXPORTED_PROC INT_PTR CALLBACK LetterFreeformDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Contact import.
+// File > Import Contact File and the Contact dialog's import button: a
+// contact file chosen and read; 1 when one is loaded.
+i16 ImportContactFile();
+// The Contact dialog's import button, once that dialog is closed: Contact_Data
+// over the loaded file (a file asked for first when none is), then the letter
+// shown again.
+void ImportContactIntoLetter(LetterDocument* doc);

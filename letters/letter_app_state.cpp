@@ -6,3 +6,5 @@ HBITMAP g_LetterButtonBitmap[2][LETTER_TOOLBAR_BUTTONS];
 i16 LetterDialogOpen;
 HWND LetterDialogWindow;
 i16 LetterFocusedControlId;
+HGLOBAL g_LetterEditBufferHandle;
+void* g_LetterEditBufferBlock;
