@@ -8,20 +8,21 @@ namespace {
 struct DialogRow {
     i16 type;
     const char* caption;
+    long expert;
 };
 const DialogRow Dialogs[] = {
-    {LETTER_SENDER, "Name & Address"},
-    {LETTER_DATE, "Date"},
-    {LETTER_CONTACT, "Contact Name & Address"},
-    {LETTER_OPENING, "Opening Paragraph"},
-    {LETTER_BODY, "Body Paragraph"},
-    {LETTER_CLOSING, "Closing Paragraph"},
-    {LETTER_CLOSING_PHRASE, "Complimentary Closing"},
-    {LETTER_CLOSING_PHRASE_2, "Complimentary Closing"},
-    {LETTER_CLOSING_PHRASE_3, "Complimentary Closing"},
-    {LETTER_FREEFORM, "Freeform"},
-    {LETTER_FREEFORM_2, "Freeform"},
-    {LETTER_FREEFORM_3, "Freeform"},
+    {LETTER_SENDER, "Name & Address", 16},
+    {LETTER_DATE, "Date", 13},
+    {LETTER_CONTACT, "Contact Name & Address", 14},
+    {LETTER_OPENING, "Opening Paragraph", 39},
+    {LETTER_BODY, "Body Paragraph", 31},
+    {LETTER_CLOSING, "Closing Paragraph", 38},
+    {LETTER_CLOSING_PHRASE, "Complimentary Closing", 34},
+    {LETTER_CLOSING_PHRASE_2, "Complimentary Closing", 34},
+    {LETTER_CLOSING_PHRASE_3, "Complimentary Closing", 34},
+    {LETTER_FREEFORM, "Freeform", 23},
+    {LETTER_FREEFORM_2, "Freeform", 23},
+    {LETTER_FREEFORM_3, "Freeform", 23},
 };
 
 // Every control of every dialog: the record field it feeds and the most
@@ -154,6 +155,25 @@ TEST_F(LetterSectionDialogs, AnUntouchedOkStoresNothingAndTheFileStaysByteForByt
         EXPECT_EQ(0, doc->needsSpellCheck);
     }
     EXPECT_TRUE(before == Save(doc, "after.brl"));
+}
+
+TEST_F(LetterSectionDialogs, ExpertAsksTheExpertFileAtTheDialogsContextAndTheDialogStays)
+{
+    LetterDocument* doc = Filled(EveryType);
+    ASSERT_TRUE(doc);
+    CopyText(g_ExpertFilePath, "C:\\letters\\eql95.hlp", sizeof g_ExpertFilePath);
+    CatchHelpRequests();
+    for (const DialogRow& row : Dialogs) {
+        SCOPED_TRACE(row.caption + std::string(" type ") + std::to_string(row.type));
+        Open(doc, row.type);
+        g_HelpRequests.clear();
+        ClickLetterButton(IDC_LSEC_EXPERT);
+        ASSERT_EQ(1u, g_HelpRequests.size());
+        EXPECT_EQ(row.expert, g_HelpRequests[0].context);
+        EXPECT_NE(std::string::npos, g_HelpRequests[0].file.find("eql95.hlp")) << g_HelpRequests[0].file;
+        EXPECT_TRUE(LetterDialogOpen);
+        ClickLetterButton(IDC_LSEC_CANCEL);
+    }
 }
 
 TEST_F(LetterSectionDialogs, AChangedTextIsCutToItsLimitAndTheFieldsBesideItStayWhole)
