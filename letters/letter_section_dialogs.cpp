@@ -92,11 +92,8 @@ void OpenLetterSectionDialog(LetterDocument* doc, i16 type, i16 entry)
     case LETTER_FREEFORM:
     case LETTER_FREEFORM_2:
     case LETTER_FREEFORM_3: OpenLetterFreeformDialog(doc, entry, type); break;
-    default:
-        // No dialog edits this type (the signature among them): nothing opens.
-        g_HelpContextId = 1;
-        break;
     }
+    // No dialog edits another type (the signature among them): nothing opens.
 }
 
 // ---- commands ----

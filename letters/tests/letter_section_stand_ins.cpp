@@ -1,5 +1,4 @@
-// Stand-ins for what the section dialogs take from the frame, the view and
-// the contact import.
+// Stand-ins for what the section dialogs take from the frame and the view.
 #include "letter_app.h"
 
 void UpdateLetterMenuState()
@@ -7,9 +6,5 @@ void UpdateLetterMenuState()
 }
 
 void DrawLetterSelectionFrame(LetterDocument*, i16)
-{
-}
-
-void ImportContactIntoLetter(LetterDocument*)
 {
 }

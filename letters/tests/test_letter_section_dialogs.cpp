@@ -330,10 +330,10 @@ TEST_F(LetterSectionDialogs, WhatOpensNothingLeavesTheMenusAndTheViewFree)
 {
     LetterDocument* doc = Filled({LETTER_SENDER, LETTER_SIGNATURE, LETTER_OPENING});
     ASSERT_TRUE(doc);
-    g_HelpContextId = 11;
-    OpenLetterSectionDialog(doc, LETTER_SIGNATURE, 1);
-    EXPECT_FALSE(LetterDialogOpen);
-    EXPECT_EQ(1, g_HelpContextId);
+    for (i16 type : {(i16)LETTER_FREE, (i16)LETTER_SIGNATURE, (i16)14}) {
+        OpenLetterSectionDialog(doc, type, 1);
+        EXPECT_FALSE(LetterDialogOpen) << "type " << type;
+    }
 
     // A dialog that cannot be created: a module without the templates.
     HINSTANCE instance = g_Instance;
