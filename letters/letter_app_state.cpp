@@ -6,3 +6,10 @@ HBITMAP g_LetterButtonBitmap[2][LETTER_TOOLBAR_BUTTONS];
 i16 LetterDialogOpen;
 HWND LetterDialogWindow;
 i16 LetterFocusedControlId;
+
+HWND FocusedLetterControl()
+{
+    if (!LetterDialogOpen || !LetterDialogWindow)
+        return NULL;
+    return GetDlgItem(LetterDialogWindow, LetterFocusedControlId);
+}

@@ -139,12 +139,14 @@ inline std::vector<std::string> AllFiles()
     return std::vector<std::string>(std::begin(ProgramFiles), std::end(ProgramFiles));
 }
 
-// A program folder holding the program (under `exeName`) and the given data files.
-inline std::string ProgramFolderWith(const char* name, const char* exeName, const std::vector<std::string>& files)
+// A program folder holding the program (`program` of build/dist, under
+// `exeName`) and the given data files.
+inline std::string ProgramFolderWith(const char* name, const char* exeName, const std::vector<std::string>& files,
+                                     const char* program = "Cvkit32.exe")
 {
     std::string folder = MakeScratchFolder(name);
     std::string dist = DistFolder();
-    CopyFileA((dist + "\\Cvkit32.exe").c_str(), (folder + "\\" + exeName).c_str(), FALSE);
+    CopyFileA((dist + "\\" + program).c_str(), (folder + "\\" + exeName).c_str(), FALSE);
     for (const std::string& file : files)
         CopyFileA((dist + "\\" + file).c_str(), (folder + "\\" + file).c_str(), FALSE);
     return folder;

@@ -5,6 +5,7 @@
 #include "layout.h"
 #include "page_view.h"
 #include "resource_ids.h"
+#include "section_families.h"
 
 struct SectionFamily {
     int button;
@@ -22,35 +23,20 @@ static const SectionFamily Families[] = {
     {IDC_ADD_REFERENCES, {SECTION_REFERENCES}},
 };
 
-static int HoldsType(ResumeDocument* doc, i16 type)
-{
-    for (int s = 0; s < SECTION_SLOTS; s++)
-        if (doc->section[s]->type == type)
-            return 1;
-    return 0;
-}
-
 // 1 when every member of the family of `type` is in the document; otherwise
 // 0 with the first missing member in `memberType`.
 i16 FindFreeSectionType(i16 type, ResumeDocument* doc, i16* memberType)
 {
     *memberType = type;
-    i16 members[3] = {type, 0, 0};
     for (const SectionFamily& family : Families)
         if (family.members[0] == type)
-            for (int m = 0; m < 3; m++)
-                members[m] = family.members[m];
-    for (int m = 0; m < 3 && members[m]; m++) {
-        *memberType = members[m];
-        if (!HoldsType(doc, members[m]))
-            return 0;
-    }
-    return 1;
+            return FamilyComplete((DocumentSlot*)doc, family.members, 3, memberType);
+    return FamilyComplete((DocumentSlot*)doc, &type, 1, memberType);
 }
 
 static int HasFreeSlot(ResumeDocument* doc)
 {
-    return HoldsType(doc, SECTION_FREE);
+    return DocumentHoldsType((DocumentSlot*)doc, SECTION_FREE);
 }
 
 // Brings back the hidden sections of the member type, or adds a new one.

@@ -9,9 +9,6 @@ UINT g_ClipboardFormat;
 HCURSOR g_PasteCursor;
 HBITMAP g_ButtonBitmap[2][TOOLBAR_BUTTONS];
 HBITMAP g_AboutPicture;
-HMODULE g_MailLibrary;
-i16 g_SendState = MF_GRAYED;
-char g_ExportFilter[64];
 int g_ShutdownDone;
 
 i16 SectionDialogOpen;

@@ -1,6 +1,7 @@
 // Program-wide state of the resume program.
 #pragma once
 #include "framework.h"
+#include "frame_shell.h"
 
 #define TOOLBAR_BUTTONS 23
 #define EDIT_BUFFER_SIZE 24238
@@ -14,9 +15,6 @@ extern UINT g_ClipboardFormat;            // "VERURUDIREDED"
 extern HCURSOR g_PasteCursor;
 extern HBITMAP g_ButtonBitmap[2][TOOLBAR_BUTTONS];  // normal, pressed
 extern HBITMAP g_AboutPicture;
-extern HMODULE g_MailLibrary;             // MAPI32 when it offers the probe function
-extern i16 g_SendState;                   // 0 enabled, MF_GRAYED without a mail client
-extern char g_ExportFilter[64];           // double-NUL filter list of the Export dialog
 extern int g_ShutdownDone;                // the shut-down runs once per run
 
 // Section dialog state: set while a modeless section dialog (or the wizard) is up.
@@ -28,7 +26,6 @@ int ResumeMain(HINSTANCE instance, HINSTANCE previous, const char* commandLine, 
 int RegisterWindowClasses(HINSTANCE instance);
 int CreateMainWindow(HINSTANCE instance, int showCommand);
 int InitApplicationResources();
-void BuildExportFilter();
 void ShutdownApplication();
 
 // The frame (resume/app/frame_window.cpp) and its menu state (menu_state.cpp).

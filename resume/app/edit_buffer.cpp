@@ -4,6 +4,7 @@
 #include "section_dialogs.h"
 #include "section_list.h"
 #include "resource_ids.h"
+#include "section_dialog.h"
 #include <stdio.h>
 #include <string.h>
 
@@ -134,18 +135,6 @@ static char* FieldOf(const ControlField& f, ResumeSection* record)
     return f.offset == FIELD_HEADING ? EditBuffer()->heading : (char*)record + f.offset;
 }
 
-// A record field's text, cut to its width even when a file left it unterminated.
-static void BoundedCopy(char* out, const char* field, int width)
-{
-    int n = 0;
-    while (n < width && field[n])
-        n++;
-    if (n == width)
-        n--;
-    memcpy(out, field, n);
-    out[n] = 0;
-}
-
 void LoadResumeEditBuffer(i16 type)
 {
     ResumeEditBuffer* buffer = EditBuffer();
@@ -155,7 +144,7 @@ void LoadResumeEditBuffer(i16 type)
     if (type < 0 || type >= SECTION_TYPES)
         return;
     buffer->typeWord = doc->header->typeWord[type];
-    BoundedCopy(buffer->heading, doc->header->heading[type], sizeof buffer->heading);
+    CopyBoundedField(buffer->heading, doc->header->heading[type], sizeof buffer->heading);
     int limit = IsSingleRecordType(type) ? 1 : EDIT_ENTRIES;
     for (i16 s = 0; s < SECTION_SLOTS && LoadedCount < limit; s++) {
         if (doc->section[s]->type != type)
@@ -172,13 +161,6 @@ i16 EditEntryForSlot(i16 slot)
         if (LoadedSlot[k] == slot)
             return (i16)(k + 1);
     return 0;
-}
-
-static void SetControlText(HWND dialog, int control, const char* field, int width)
-{
-    char text[1000];
-    BoundedCopy(text, field, width);
-    SetDlgItemTextA(dialog, control, text);
 }
 
 static void FillHeadingCombo(HWND dialog, i16 type)
@@ -215,20 +197,14 @@ void FillResumeSectionDialog(HWND dialog, i16 type, i16 entry)
     const ControlField* fields;
     int n = FieldsOfType(type, &fields);
     for (int k = 0; k < n; k++)
-        SetControlText(dialog, fields[k].control, FieldOf(fields[k], record), fields[k].width);
+        ShowFieldText(dialog, fields[k].control, FieldOf(fields[k], record), fields[k].width);
 }
 
 // Reads one control with its limit; when it differs, the field takes it.
 static void ReadField(HWND dialog, const ControlField& f, ResumeSection* record)
 {
-    char text[1000], old[1000];
-    GetDlgItemTextA(dialog, f.control, text, f.kept + 1);
-    char* field = FieldOf(f, record);
-    BoundedCopy(old, field, f.width);
-    if (strcmp(text, old) == 0)
-        return;
-    CopyText(field, text, f.width);
-    EditBuffer()->changed = EditBuffer()->contentChanged = 1;
+    if (ReadFieldText(dialog, f.control, FieldOf(f, record), f.width, f.kept + 1))
+        EditBuffer()->changed = EditBuffer()->contentChanged = 1;
 }
 
 i16 ReadResumeSectionDialog(HWND dialog, i16 type, i16 entry)

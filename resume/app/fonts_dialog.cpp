@@ -5,7 +5,6 @@
 #include "layout.h"
 #include "screen_metrics.h"
 #include "resource_ids.h"
-#include <stdio.h>
 #include <stdlib.h>
 
 const i16 ScalableFontSizes[SCALABLE_SIZES] = {6, 8, 10, 12, 14, 16, 18, 20, 24, 28};
@@ -37,9 +36,7 @@ static void Render()
 int CALLBACK FONTFAMILYPROC(const LOGFONTA* font, const TEXTMETRICA*, DWORD, LPARAM lParam)
 {
     // A face is reported once per style; the list keeps it once.
-    HWND list = (HWND)lParam;
-    if (SendMessageA(list, LB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)font->lfFaceName) == LB_ERR)
-        SendMessageA(list, LB_ADDSTRING, 0, (LPARAM)font->lfFaceName);
+    AddFaceOnce((HWND)lParam, font->lfFaceName);
     return 1;
 }
 
@@ -48,83 +45,29 @@ void FillFontFaces()
     EnumFontFamiliesA(Fonts.dc, NULL, FONTFAMILYPROC, (LPARAM)Fonts.faceList);
 }
 
+// A face without the raster bit (TrueType or vector) is scalable.
+static FontKind ResumeFontKind(DWORD fontType)
+{
+    return fontType & RASTER_FONTTYPE ? FONT_COLLECTED : FONT_SCALABLE;
+}
+
+// The point size of a raster font at the screen's resolution.
+static i16 RasterPoints(const TEXTMETRICA* metrics)
+{
+    return (i16)((metrics->tmHeight - metrics->tmInternalLeading) * 72 / g_ScreenLogPixelsY);
+}
+
+static const FontSizeRules ResumeSizes = {
+    ScalableFontSizes, SCALABLE_SIZES, LARGEST_RASTER_SIZE, 1, ResumeFontKind, RasterPoints};
+
 int CALLBACK FONTSIZEPROC(const LOGFONTA*, const TEXTMETRICA* metrics, DWORD fontType, LPARAM)
 {
-    FontSizeCollection* c = &g_FontSizes;
-    int first = !c->reported;
-    c->fontType = fontType;
-    c->reported = 1;
-    if (!(fontType & RASTER_FONTTYPE)) {
-        c->scalable = 1;
-        if (first)
-            c->firstSize = ScalableFontSizes[0];
-        return 0;
-    }
-    i16 size = (i16)((metrics->tmHeight - metrics->tmInternalLeading) * 72 / g_ScreenLogPixelsY);
-    if (first)
-        c->firstSize = size;
-    for (int i = 0; i < c->count; i++)
-        if (c->sizes[i] == size)
-            return 1;
-    if (c->count < FONT_SIZE_SLOTS)
-        c->sizes[c->count++] = size;
-    return 1;
-}
-
-static void AddSize(i16 size)
-{
-    char text[8];
-    snprintf(text, sizeof text, "%d", size);
-    SendMessageA(Fonts.sizeList, LB_ADDSTRING, 0, (LPARAM)text);
-}
-
-static int FindSize(int size)
-{
-    char text[16];
-    snprintf(text, sizeof text, "%d", size);
-    return (int)SendMessageA(Fonts.sizeList, LB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)text);
-}
-
-// The sizes the face offers: the scalable ones, or its raster sizes from
-// 1 to 27 points in ascending order.
-static void ListCollectedSizes()
-{
-    FontSizeCollection* c = &g_FontSizes;
-    if (c->scalable) {
-        for (i16 size : ScalableFontSizes)
-            AddSize(size);
-        return;
-    }
-    for (int size = 1; size <= LARGEST_RASTER_SIZE; size++)
-        for (int i = 0; i < c->count; i++)
-            if (c->sizes[i] == size) {
-                AddSize((i16)size);
-                break;
-            }
-}
-
-// The entry's size, else the nearest within 3 points (larger first); when
-// none is listed the entry takes the face's first size.
-static void SelectEntrySize(FontEntry* entry)
-{
-    static const int steps[7] = {0, 1, -1, 2, -2, 3, -3};
-    for (int step : steps) {
-        int index = FindSize(entry->pointSize + step);
-        if (index != LB_ERR) {
-            SendMessageA(Fonts.sizeList, LB_SETCURSEL, index, 0);
-            return;
-        }
-    }
-    SendMessageA(Fonts.sizeList, LB_SETCURSEL, (WPARAM)-1, 0);
-    if (g_FontSizes.reported)
-        entry->pointSize = g_FontSizes.firstSize;
+    return CollectFontSize(&g_FontSizes, &ResumeSizes, metrics, fontType);
 }
 
 void OfferFontSizes(FontEntry* entry)
 {
-    SendMessageA(Fonts.sizeList, LB_RESETCONTENT, 0, 0);
-    ListCollectedSizes();
-    SelectEntrySize(entry);
+    OfferCollectedSizes(Fonts.sizeList, &g_FontSizes, &ResumeSizes, &entry->pointSize);
 }
 
 void FillFontSizes(i16 mode)
@@ -172,39 +115,22 @@ static void RestoreFonts()
     CopyBlock(EditDocument->header->fonts, Fonts.saved, sizeof Fonts.saved);
 }
 
-// The selected item of a list, -1 when none is (a focus notification may
-// come while nothing is selected).
-static int Selected(HWND list)
-{
-    LRESULT index = SendMessageA(list, LB_GETCURSEL, 0, 0);
-    return index == LB_ERR ? -1 : (int)index;
-}
-
+// Each list acts only on a real selection (a focus notification may come
+// while nothing is selected).
 static void ChooseFace()
 {
-    int index = Selected(Fonts.faceList);
-    if (index < 0)
-        return;
     FontEntry* entry = ElementEntry();
-    LRESULT length = SendMessageA(Fonts.faceList, LB_GETTEXTLEN, index, 0);
-    if (length == LB_ERR || length >= (LRESULT)sizeof entry->faceName)
+    if (!ReadSelectedItem(Fonts.faceList, entry->faceName, sizeof entry->faceName))
         return;
-    char face[sizeof entry->faceName];
-    SendMessageA(Fonts.faceList, LB_GETTEXT, index, (LPARAM)face);
-    CopyText(entry->faceName, face, sizeof entry->faceName);
     FillFontSizes(2);
     Render();
 }
 
 static void ChooseSize()
 {
-    int index = Selected(Fonts.sizeList);
-    if (index < 0)
+    char text[16];
+    if (!ReadSelectedItem(Fonts.sizeList, text, sizeof text))
         return;
-    char text[16] = "";
-    if (SendMessageA(Fonts.sizeList, LB_GETTEXTLEN, index, 0) >= (LRESULT)sizeof text)
-        return;
-    SendMessageA(Fonts.sizeList, LB_GETTEXT, index, (LPARAM)text);
     ElementEntry()->pointSize = (i16)atoi(text);
     Render();
 }
@@ -220,7 +146,7 @@ static void FontsCommand(HWND dialog, int id)
 {
     switch (id) {
     case IDC_FONT_ELEMENT: {
-        int index = Selected(Fonts.elementList);
+        int index = SelectedListItem(Fonts.elementList);
         if (index >= 0 && index < FONT_ELEMENTS) {
             Fonts.element = (i16)(index + 1);
             FillFontSizes(1);

@@ -3,6 +3,7 @@
 // Setup writes its fields on OK.
 #pragma once
 #include "resume_records.h"
+#include "font_lists.h"
 
 // Layout (layout_dialog.cpp).
 void RunLayoutDialog(ResumeDocument* doc, i16 element);
@@ -18,20 +19,9 @@ void RunPageSetupDialog(ResumeDocument* doc);
 EXPORTED_PROC INT_PTR CALLBACK PAGEPROCESS(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Fonts (fonts_dialog.cpp). Elements are 1 (Name) to 7 (Degrees).
-#define FONT_SIZE_SLOTS 21
 #define SCALABLE_SIZES 10
 extern const i16 ScalableFontSizes[SCALABLE_SIZES];
-
-// What the size enumeration of the current face collected.
-struct FontSizeCollection {
-    i16 sizes[FONT_SIZE_SLOTS];  // distinct raster sizes, in the order reported
-    i16 count;
-    i16 firstSize;               // the first size reported (6 for a scalable face)
-    i16 scalable;                // 1 once a TrueType or vector font was reported
-    i16 reported;                // 1 once the face reported any font
-    DWORD fontType;              // the font type last reported
-};
-extern FontSizeCollection g_FontSizes;
+extern FontSizeCollection g_FontSizes;  // of the face the size list shows
 
 void RunFontsDialog(ResumeDocument* doc, i16 element);
 EXPORTED_PROC INT_PTR CALLBACK FONTPROCESS(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

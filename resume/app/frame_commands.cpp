@@ -19,6 +19,7 @@
 #include "spell_check.h"
 #include "resource_ids.h"
 #include "start_program.h"
+#include <xcmc.h>
 
 static void NoMoreFiles()
 {
@@ -75,15 +76,22 @@ void NewResumeCommand()
     StartNewDocument(slot, type);
 }
 
-void ZoomCommand(ResumeDocument* doc, i16 zoomMode)
+static void SetZoomedPageSize(DocumentSlot* slot, i16 zoomMode)
 {
-    if (doc->header->zoomMode == zoomMode)
-        return;
-    SetPageSizeForZoom(doc, zoomMode);
-    doc->header->zoomMode = zoomMode;
+    SetPageSizeForZoom((ResumeDocument*)slot, zoomMode);
+}
+
+static void ShowZoomedResume(DocumentSlot* slot)
+{
+    ResumeDocument* doc = (ResumeDocument*)slot;
     RenderResume(doc, 0);
     UpdateMenuState();
     DrawSelectionFrame(doc, 1);
+}
+
+static void ZoomResume(ResumeDocument* doc, i16 zoomMode)
+{
+    ZoomCommand((DocumentSlot*)doc, &doc->header->zoomMode, zoomMode, SetZoomedPageSize, ShowZoomedResume);
 }
 
 void BulletsCommand(ResumeDocument* doc)
@@ -95,48 +103,23 @@ void BulletsCommand(ResumeDocument* doc)
     DrawSelectionFrame(doc, 1);
 }
 
-void ToolbarCommand()
+// The document's own Undo, Cut and Copy of sections.
+static void EditResumeSections(EditAction action)
 {
-    g_ToolbarShown = g_ToolbarShown ? 0 : 1;
-    if (g_ToolbarShown) {
-        ModifyMenuA(g_FrameMenu, CMD_TOOLBAR, MF_BYCOMMAND | MF_STRING, CMD_TOOLBAR, "Hide &Toolbar");
-        MoveWindow(g_MdiClient, 0, 30, g_ClientWidth, g_ClientHeight, TRUE);
-        MoveWindow(g_ToolbarWindow, 0, 0, g_ClientWidth, 31, TRUE);
-        ShowWindow(g_ToolbarWindow, SW_SHOW);
-    } else {
-        ModifyMenuA(g_FrameMenu, CMD_TOOLBAR, MF_BYCOMMAND | MF_STRING, CMD_TOOLBAR, "Show &Toolbar");
-        MoveWindow(g_MdiClient, 0, 0, g_ClientWidth, g_ClientHeight + 30, TRUE);
-        ShowWindow(g_ToolbarWindow, SW_HIDE);
-    }
-    PaintToolbar(NULL);
-    UpdateMenuState();
+    ResumeDocument* doc = ActiveResumeDocument();
+    if (!doc)
+        return;
+    if (action == EDIT_UNDO)
+        UndoLastEdit(doc);
+    else if (action == EDIT_CUT)
+        CutSelection(doc);
+    else if (action == EDIT_COPY)
+        CopySelection(doc);
 }
 
-// Undo, Cut, Copy and Paste act on the open section dialog's focused control,
-// else on the document's sections.
-void EditCommand(int command)
+void ResumeEditCommand(int command)
 {
-    if (SectionDialogOpen) {
-        UINT message = command == CMD_UNDO  ? EM_UNDO
-                       : command == CMD_CUT ? WM_CUT
-                       : command == CMD_COPY ? WM_COPY
-                                             : WM_PASTE;
-        HWND control = FocusedSectionControl();
-        if (control) {
-            SetFocus(control);
-            SendMessageA(control, message, 0, 0);
-        }
-    } else if (command == CMD_PASTE) {
-        if (g_PasteAvailable == 0)
-            PasteArmed = 1;
-    } else if (ResumeDocument* doc = ActiveResumeDocument()) {
-        if (command == CMD_UNDO)
-            UndoLastEdit(doc);
-        else if (command == CMD_CUT)
-            CutSelection(doc);
-        else if (command == CMD_COPY)
-            CopySelection(doc);
-    }
+    EditCommand((EditAction)(command - CMD_UNDO), SectionDialogOpen, FocusedSectionControl(), EditResumeSections);
     UpdateMenuState();
 }
 
@@ -246,7 +229,10 @@ int FrameCommand(HWND frame, int command)
             g_HelpContextId = 5;
         }
         break;
-    case CMD_SEND: SendCommand(frame); break;
+    case CMD_SEND:
+        SendCommand(frame, (DocumentSlot*)doc, CMD_SAVE, "Brivant Resume - Resume",
+                    CMC_LOGON_UI_ALLOWED | CMC_SEND_UI_REQUESTED);
+        break;
     case CMD_EXIT: return ExitCommand();
 
     case CMD_UNDO:
@@ -254,7 +240,7 @@ int FrameCommand(HWND frame, int command)
     case CMD_COPY:
     case CMD_PASTE:
         if (doc)
-            EditCommand(command);
+            ResumeEditCommand(command);
         break;
 
     case CMD_FIND:
@@ -279,10 +265,10 @@ int FrameCommand(HWND frame, int command)
         }
         break;
 
-    case CMD_ZOOM_FULL: if (doc) ZoomCommand(doc, ZOOM_FULL_PAGE); break;
-    case CMD_ZOOM_75: if (doc) ZoomCommand(doc, ZOOM_75); break;
-    case CMD_ZOOM_50: if (doc) ZoomCommand(doc, ZOOM_50); break;
-    case CMD_ZOOM_25: if (doc) ZoomCommand(doc, ZOOM_25); break;
+    case CMD_ZOOM_FULL: if (doc) ZoomResume(doc, ZOOM_FULL_PAGE); break;
+    case CMD_ZOOM_75: if (doc) ZoomResume(doc, ZOOM_75); break;
+    case CMD_ZOOM_50: if (doc) ZoomResume(doc, ZOOM_50); break;
+    case CMD_ZOOM_25: if (doc) ZoomResume(doc, ZOOM_25); break;
 
     case CMD_ADD_SECTION: if (doc) AddSectionCommand(doc); break;
     case CMD_CHANGE_TYPE: if (doc) ChangeTypeCommand(doc); break;
@@ -293,7 +279,10 @@ int FrameCommand(HWND frame, int command)
         if (doc)
             FormatDialogCommand(doc, command);
         break;
-    case CMD_TOOLBAR: ToolbarCommand(); break;
+    case CMD_TOOLBAR:
+        ToolbarCommand(g_ToolbarWindow, CMD_TOOLBAR, PaintToolbar);
+        UpdateMenuState();
+        break;
     case CMD_GLOSSARY: if (doc) GlossaryCommand(); break;
 
     case CMD_GO_CONTACTS:

@@ -6,14 +6,7 @@
 #include "page_view.h"
 #include "resource_ids.h"
 
-HMENU g_FrameMenu;
 HWND g_ToolbarWindow;
-i16 g_ToolbarShown = 1;
-i16 g_ClientWidth;
-i16 g_ClientHeight;
-i16 PasteArmed;
-i16 g_PasteAvailable = 1;
-i16 g_F1Idle;
 
 static HWND CreateMdiClient(HWND frame)
 {
@@ -69,43 +62,7 @@ static void OnMove(HWND frame)
     MoveWindow(g_MdiClient, 0, 30, g_ClientWidth, g_ClientHeight, TRUE);
 }
 
-// An open section dialog is asked to close first (as its Escape does); while
-// it stays open the frame stays too, so no document goes without its question.
-static int CloseSectionDialogFirst()
-{
-    if (!SectionDialogOpen)
-        return 1;
-    if (SectionDialogWindow && IsWindow(SectionDialogWindow))
-        SendMessageA(SectionDialogWindow, WM_COMMAND, IDCANCEL, 0);
-    return SectionDialogOpen ? 0 : 1;
-}
-
-static LRESULT OnClose(HWND frame)
-{
-    if (!CloseSectionDialogFirst()) {
-        MessageBeep(0);
-        return 1;
-    }
-    if (g_DocumentTable.count != 0 && !CloseAllDocuments()) {
-        UpdateMenuState();
-        return 1;
-    }
-    return DefFrameProcA(frame, g_MdiClient, WM_CLOSE, 0, 0);
-}
-
-// The session may end only when every document agreed to close.
-static LRESULT OnQueryEndSession()
-{
-    if (!CloseSectionDialogFirst())
-        return FALSE;
-    if (!CloseAllDocuments()) {
-        UpdateMenuState();
-        return FALSE;
-    }
-    return TRUE;
-}
-
-static int F1Held() { return GetKeyState(VK_F1) < 0; }
+static const SectionDialogState SectionDialog = {&SectionDialogOpen, &SectionDialogWindow};
 
 static void OnMouse(HWND frame, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -141,13 +98,13 @@ LRESULT CALLBACK MAINWNDPROC(HWND frame, UINT message, WPARAM wParam, LPARAM lPa
         return 0;
     }
     case WM_CLOSE:
-        return OnClose(frame);
+        return CloseFrame(frame, SectionDialog, UpdateMenuState);
     case WM_DESTROY:
         PostQuitMessage(0);
         ShutdownApplication();
         break;
     case WM_QUERYENDSESSION:
-        return OnQueryEndSession();
+        return QueryEndSession(SectionDialog, UpdateMenuState);
     case WM_ENDSESSION:
         if (wParam)
             ShutdownApplication();
@@ -162,19 +119,12 @@ LRESULT CALLBACK MAINWNDPROC(HWND frame, UINT message, WPARAM wParam, LPARAM lPa
         return DefWindowProcA(frame, message, wParam, lParam);
     case WM_MENUCHAR:
         if (wParam == 8 && g_DocumentTable.active >= 0) {
-            EditCommand(CMD_UNDO);
+            ResumeEditCommand(CMD_UNDO);
             return 0x1FFFF;
         }
         break;
     case WM_ENTERIDLE:
-        if (F1Held()) {
-            if (!g_F1Idle) {
-                g_F1Idle = 1;
-                WinHelpA(frame, g_HelpFilePath, HELP_CONTEXT, g_HelpContextId);
-            }
-        } else {
-            g_F1Idle = 0;
-        }
+        HelpOnIdle(frame);
         break;
     case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN:

@@ -6,9 +6,13 @@
 #include "layout.h"
 #include "page_view.h"
 #include "resource_ids.h"
+#include "section_dialog.h"
 
 ResumeDocument* EditDocument;
 i16 CurrentEntry;
+
+static const SectionDialogPlumbing Plumbing = {&SectionDialogOpen, &SectionDialogWindow, &FocusedControlId, 5,
+                                               UpdateMenuState, IDC_SEC_HEADING};
 
 // What tells the nine dialogs apart.
 struct SectionDialogKind {
@@ -56,16 +60,7 @@ static int IsListKind(const SectionDialogKind& kind)
 
 static void CreateSectionDialog(const SectionDialogKind& kind)
 {
-    FocusedControlId = 0;
-    HWND dialog = CreateDialogParamA(g_Instance, kind.templateName, g_FrameWindow, kind.procedure, 0);
-    if (!dialog) {
-        // Nothing is open after all: the menus and the page view come back.
-        SectionDialogOpen = 0;
-        g_HelpContextId = 5;
-        UpdateMenuState();
-        return;
-    }
-    SectionDialogWindow = dialog;
+    CreateSectionDialogWindow(Plumbing, kind.templateName, kind.procedure);
 }
 
 static void OpenSingle(ResumeDocument* doc, const SectionDialogKind& kind)
@@ -137,40 +132,9 @@ void OpenSectionDialog(ResumeDocument* doc, i16 type, i16 entry)
 
 // ---- focus ----
 
-static int IsHeadingCombo(int id)
-{
-    return id == IDC_SEC_HEADING;
-}
-
 HWND FocusedSectionControl()
 {
-    if (!SectionDialogWindow)
-        return NULL;
-    HWND control = GetDlgItem(SectionDialogWindow, FocusedControlId);
-    if (control && IsHeadingCombo(FocusedControlId)) {
-        HWND edit = FindWindowExA(control, NULL, "Edit", NULL);
-        if (edit)
-            return edit;
-    }
-    return control;
-}
-
-// An edit or the heading combo box taking the focus becomes the control the
-// Edit commands act on; the one before it loses its selection.
-static void TrackFocus(HWND dialog, int id, int code)
-{
-    int takesFocus = code == EN_SETFOCUS || (code == CBN_SETFOCUS && IsHeadingCombo(id));
-    if (!takesFocus || id == FocusedControlId)
-        return;
-    HWND old = GetDlgItem(dialog, FocusedControlId);
-    if (old) {
-        if (IsHeadingCombo(FocusedControlId))
-            SendMessageA(old, CB_SETEDITSEL, 0, MAKELPARAM(-1, 0));
-        else
-            SendMessageA(old, EM_SETSEL, (WPARAM)-1, 0);
-    }
-    FocusedControlId = (i16)id;
-    UpdateMenuState();
+    return FocusedSectionDialogControl(Plumbing);
 }
 
 // ---- commands ----
@@ -190,9 +154,7 @@ static void ReadBack(HWND dialog, i16 type)
 
 static void CloseSectionDialog(HWND dialog)
 {
-    g_HelpContextId = 5;
-    SectionDialogOpen = 0;
-    DestroyWindow(dialog);
+    CloseSectionDialogWindow(Plumbing, dialog);
 }
 
 static void OnOk(HWND dialog, i16 type)
@@ -250,7 +212,7 @@ static int EntryCommand(HWND dialog, const SectionDialogKind& kind, int id)
 static void OnCommand(HWND dialog, const SectionDialogKind& kind, int id, int code)
 {
     UpdateMenuState();
-    TrackFocus(dialog, id, code);
+    TrackSectionDialogFocus(Plumbing, dialog, id, code);
     i16 type = TypeOf(kind);
     switch (id) {
     case IDC_SEC_OK: OnOk(dialog, type); return;

@@ -6,20 +6,8 @@
 #include "page_view.h"
 #include "spelling.h"
 #include "resource_ids.h"
-#include <xcmc.h>
 #include <stdio.h>
 #include <string.h>
-
-static const char ExportFilterSource[] = "RTF Files(*.rtf)|*.rtf|Plain ASCII Files(*.txt)|*.txt";
-
-void BuildExportFilter()
-{
-    memset(g_ExportFilter, 0, sizeof g_ExportFilter);
-    CopyText(g_ExportFilter, ExportFilterSource, sizeof g_ExportFilter - 1);
-    for (char* c = g_ExportFilter; *c; c++)
-        if (*c == '|')
-            *c = 0;
-}
 
 int RegisterWindowClasses(HINSTANCE instance)
 {
@@ -102,26 +90,6 @@ int InitApplicationResources()
         CloseClipboard();
     }
     return 1;
-}
-
-// Grey Send unless a mail client answers that it offers a user interface.
-static void ProbeMail()
-{
-    g_SendState = MF_GRAYED;
-    g_MailLibrary = LoadLibraryQuiet("MAPI32.DLL");
-    if (!g_MailLibrary)
-        return;
-    typedef CMC_return_code(WINAPI * QueryConfiguration)(CMC_session_id, CMC_enum, CMC_buffer, CMC_extension*);
-    QueryConfiguration query =
-        (QueryConfiguration)(void*)GetProcAddress(g_MailLibrary, "cmc_query_configuration");
-    if (!query) {
-        FreeLibrary(g_MailLibrary);
-        g_MailLibrary = 0;
-        return;
-    }
-    CMC_boolean available = 0;
-    if (query(0, CMC_CONFIG_UI_AVAIL, &available, NULL) == CMC_SUCCESS && available)
-        g_SendState = 0;
 }
 
 // Makes the start-up document: a new resume of the chosen type.

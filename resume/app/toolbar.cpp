@@ -13,53 +13,25 @@ i16 g_PressActive;
 i16 g_PressedButton = 1;
 i16 g_ShownPressed;
 
-// Button 1 to 23 whose rectangle holds the point, 0 when none.
+static void ButtonAction(int button);
+
+static const ToolbarStrip Strip = {&g_ToolbarWindow, TOOLBAR_BUTTONS, ToolbarButtonX, g_ButtonBitmap[0],
+                                   g_ButtonBitmap[1], ButtonAction, &g_ToolbarShown, 0, &g_PressActive,
+                                   &g_PressedButton, &g_ShownPressed};
+
 int ToolbarHitTest(int x, int y)
 {
-    if (y < TOOLBAR_TOP || y >= TOOLBAR_TOP + BUTTON_HEIGHT)
-        return 0;
-    for (int b = 0; b < TOOLBAR_BUTTONS; b++)
-        if (x >= ToolbarButtonX[b] && x < ToolbarButtonX[b] + BUTTON_WIDTH)
-            return b + 1;
-    return 0;
-}
-
-static void CopyButton(HDC dc, HDC memory, int button, int pressed)
-{
-    HBITMAP picture = g_ButtonBitmap[pressed ? 1 : 0][button - 1];
-    if (!picture)
-        return;
-    HGDIOBJ previous = SelectObject(memory, picture);
-    BitBlt(dc, ToolbarButtonX[button - 1], TOOLBAR_TOP, BUTTON_WIDTH, BUTTON_HEIGHT, memory, 0, 0, SRCCOPY);
-    SelectObject(memory, previous);
+    return StripHitTest(Strip, x, y);
 }
 
 void DrawToolbarButton(int button, int pressed)
 {
-    if (button < 1 || button > TOOLBAR_BUTTONS || !g_ToolbarWindow)
-        return;
-    HDC dc = GetDC(g_ToolbarWindow);
-    HDC memory = CreateCompatibleDC(dc);
-    CopyButton(dc, memory, button, pressed);
-    DeleteDC(memory);
-    ReleaseDC(g_ToolbarWindow, dc);
+    DrawStripButton(Strip, button, pressed);
 }
 
 void PaintToolbar(HDC dc)
 {
-    if (!g_ToolbarShown || !g_MdiClient || !g_ToolbarWindow)
-        return;
-    HDC own = dc ? NULL : GetDC(g_ToolbarWindow);
-    HDC target = dc ? dc : own;
-    RECT client;
-    GetClientRect(g_ToolbarWindow, &client);
-    FrameRect(target, &client, (HBRUSH)GetStockObject(BLACK_BRUSH));
-    HDC memory = CreateCompatibleDC(target);
-    for (int b = 1; b <= TOOLBAR_BUTTONS; b++)
-        CopyButton(target, memory, b, 0);
-    DeleteDC(memory);
-    if (own)
-        ReleaseDC(g_ToolbarWindow, own);
+    PaintStrip(Strip, dc);
 }
 
 static void Command(int command)
@@ -117,51 +89,12 @@ static void ButtonAction(int button)
 
 void TrackToolbarMouse(HWND window, int x, int y, int phase, u16 keys)
 {
-    if (phase == TRACK_MOVE && keys == 0)
-        phase = TRACK_UP;
-    if (phase != TRACK_DOWN && !g_PressActive)
-        return;
-    int hit = ToolbarHitTest(x, y);
-    if (window != g_ToolbarWindow) {
-        hit = 0;
-        phase = TRACK_UP;
-    }
-    switch (phase) {
-    case TRACK_DOWN:
-        if (!hit)
-            return;
-        g_PressActive = 1;
-        g_PressedButton = (i16)hit;
-        DrawToolbarButton(hit, 1);
-        g_ShownPressed = 1;
-        return;
-    case TRACK_MOVE:
-        if (hit != g_PressedButton && g_ShownPressed) {
-            DrawToolbarButton(g_PressedButton, 0);
-            g_ShownPressed = 0;
-        } else if (hit == g_PressedButton && !g_ShownPressed) {
-            DrawToolbarButton(g_PressedButton, 1);
-            g_ShownPressed = 1;
-        }
-        return;
-    default:
-        if (g_PressActive && hit == g_PressedButton)
-            ButtonAction(hit);
-        DrawToolbarButton(hit, 0);
-        DrawToolbarButton(g_PressedButton, 0);
-        g_ShownPressed = 0;
-        g_PressActive = 0;
-        return;
-    }
+    TrackStripMouse(Strip, window, x, y, phase, keys);
 }
 
 void ShowArrowInside(HWND window, int x, int y)
 {
-    RECT client;
-    GetClientRect(window, &client);
-    POINT point = {x, y};
-    if (!PasteArmed && PtInRect(&client, point))
-        SetCursor(LoadCursorA(NULL, IDC_ARROW));
+    ShowArrowUnlessPasting(window, x, y, PasteArmed);
 }
 
 static void PaintToolbarWindow(HWND window)

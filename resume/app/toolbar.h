@@ -1,12 +1,7 @@
 // The toolbar of 23 picture buttons across the top of the frame.
 #pragma once
 #include "app_state.h"
-
-#define TOOLBAR_TOP 4
-#define BUTTON_WIDTH 23
-#define BUTTON_HEIGHT 22
-
-enum { TRACK_DOWN = 0, TRACK_MOVE = 1, TRACK_UP = 2 };
+#include "toolbar_strip.h"
 
 extern const i16 ToolbarButtonX[TOOLBAR_BUTTONS];  // x of buttons 1 to 23
 extern i16 g_PressActive;    // a button was pressed and not yet released

@@ -12,22 +12,19 @@
 
 i16 ExpressState = 5;
 HWND g_PreviousView;
-i16 g_ShiftDown, g_ControlDown, g_AltDown;
 
-static int ViewHeight(ResumeDocument* doc)
-{
-    return PageViewHeight(doc->view);
-}
+static_assert(REGION_ROWS == REGION_TABLE_ROWS, "region table rows");
+static_assert(offsetof(ResumeHeader, pageCount) == offsetof(PageHeaderWords, pageCount), "shared header");
+static_assert(offsetof(ResumeHeader, currentPage) == offsetof(PageHeaderWords, currentPage), "shared header");
+static_assert(offsetof(ResumeHeader, scrollX) == offsetof(PageHeaderWords, scrollX), "shared header");
+static_assert(offsetof(ResumeHeader, scrollY) == offsetof(PageHeaderWords, scrollY), "shared header");
+static_assert(offsetof(ResumeHeader, zoomMode) == offsetof(PageHeaderWords, zoomMode), "shared header");
 
-static int ViewWidth(ResumeDocument* doc)
+static RegionColumns Regions(ResumeDocument* doc)
 {
-    return PageViewWidth(doc->view);
-}
-
-static int RowCount()
-{
-    int n = g_KeptRowCount;
-    return n < 0 ? 0 : n > REGION_ROWS ? REGION_ROWS : n;
+    ResumeHeader* h = doc->header;
+    RegionColumns r = {h->regionY, h->regionType, h->regionPage, &h->selectedRegion, g_KeptRowCount};
+    return r;
 }
 
 // ---- hit testing and the selection frame ----
@@ -37,101 +34,28 @@ int HitTestRegion(int x, int y)
     ResumeDocument* doc = ActiveResumeDocument();
     if (!doc || !doc->header)
         return -1;
-    ResumeHeader* h = doc->header;
-    int n = RowCount();
-    POINT point = {x, y};
-    for (int i = 0; i + 1 < n; i++) {
-        if (h->regionPage[i + 1] != h->currentPage + 1)
-            continue;
-        RECT band;
-        band.left = -h->scrollX;
-        band.right = 2000 - h->scrollX;
-        band.top = (h->regionY[i] > h->regionY[i + 1] ? 0 : h->regionY[i]) + PAGE_GUTTER - h->scrollY;
-        band.bottom = h->regionY[i + 1] + PAGE_GUTTER - h->scrollY;
-        if (PtInRect(&band, point))
-            return i;
-    }
-    return -1;
+    return HitTestRegionRows(PageWords((DocumentSlot*)doc), Regions(doc), x, y, REGION_TOP_CARRIED);
 }
 
-// The bottom of a whole section when the selection is a section's heading, else -1.
 int SelectedSectionBottom(ResumeDocument* doc)
 {
-    ResumeHeader* h = doc->header;
-    int n = RowCount();
-    int r = h->selectedRegion + 1;
-    if (r < 0 || r + 2 >= REGION_ROWS)
-        return -1;
-    int t = h->regionType[r];
-    if (t == 0) {
-        r = h->selectedRegion + 2;
-        t = h->regionType[r];
-    }
-    int p = h->regionPage[r];
-    if (r < 2 || h->regionType[r - 1] == t || h->regionType[r + 1] != t || h->regionType[r - 2] == t)
-        return -1;
-    int k = 0;
-    while (k < n && h->regionType[k] != t)
-        k++;
-    int last = -1;
-    while (k < n && h->regionType[k] == t && h->regionPage[k] == p)
-        last = k++;
-    if (k >= n || last < 0)
-        return h->regionY[r + 1];
-    return h->regionY[last];
+    return RegionSectionBottom(Regions(doc));
 }
 
 void DrawSelectionFrame(ResumeDocument* doc, i16 show)
 {
-    if (!doc || !doc->header || !doc->view)
-        return;
-    ResumeHeader* h = doc->header;
-    int s = h->selectedRegion;
-    if (s < 0 || s + 1 >= REGION_ROWS)
-        return;
-    if (h->regionPage[s + 1] != h->currentPage + 1 || h->regionType[s + 1] == 0)
-        return;
-    HDC dc = GetDC(doc->view);
-    HPEN pen = CreatePen(PS_SOLID, 1, show ? RGB(0, 170, 0) : RGB(255, 255, 255));
-    HGDIOBJ previous = SelectObject(dc, pen);
-    int left = 55 - h->scrollX;
-    int right = doc->pageWidth + 43 - h->scrollX;
-    int top = h->regionY[s] + PAGE_GUTTER - h->scrollY;
-    int sectionBottom = SelectedSectionBottom(doc);
-    int bottom = (sectionBottom != -1 ? sectionBottom : h->regionY[s + 1] - 2) + PAGE_GUTTER - h->scrollY;
-    MoveToEx(dc, left, top, NULL);
-    LineTo(dc, right, top);
-    LineTo(dc, right, bottom);
-    LineTo(dc, left, bottom);
-    LineTo(dc, left, top);
-    SelectObject(dc, previous);
-    DeleteObject(pen);
-    ReleaseDC(doc->view, dc);
-    UpdateMenuState();
+    if (doc && doc->header && DrawRegionFrame((DocumentSlot*)doc, Regions(doc), show))
+        UpdateMenuState();
 }
 
-// Tab moves to the next region (over the band before a page start), Shift+Tab
-// to the previous one; past either end the selection goes.
+static void SelectionFrame(DocumentSlot* slot, i16 show)
+{
+    DrawSelectionFrame((ResumeDocument*)slot, show);
+}
+
 void MoveSelection(ResumeDocument* doc, int backward)
 {
-    ResumeHeader* h = doc->header;
-    int n = RowCount();
-    int s = h->selectedRegion;
-    DrawSelectionFrame(doc, 0);
-    if (!backward) {
-        if (s < n - 3)
-            s += (s >= 0 && h->regionPage[s] != h->regionPage[s + 2]) ? 2 : 1;
-        else
-            s = -1;
-    } else if (s == -1) {
-        s = n - 3;
-    } else if (s > 0) {
-        s -= (s > 1 && h->regionPage[s] != h->regionPage[s - 1]) ? 2 : 1;
-    } else {
-        s = -1;
-    }
-    h->selectedRegion = (i16)s;
-    DrawSelectionFrame(doc, 1);
+    MoveRegionSelection((DocumentSlot*)doc, Regions(doc), backward, SelectionFrame);
 }
 
 // The second click on a region (or Enter) opens the dialog of its section.
@@ -160,140 +84,12 @@ int VerticalScrollPosition(ResumeDocument* doc)
 
 i16 ScrollVertical(ResumeDocument* doc, int code, int position)
 {
-    if (!doc || !doc->header)
-        return 0;
-    ResumeHeader* h = doc->header;
-    int H = doc->pageHeight, N = h->pageCount, v = ViewHeight(doc);
-    int bar = GetScrollPos(doc->view, SB_VERT);
-    int P = h->currentPage, Y = h->scrollY;
-    switch (code) {
-    case SB_THUMBPOSITION:
-        SetScrollPos(doc->view, SB_VERT, position, TRUE);
-        Y = position;
-        if (position == 0) {
-            Y = 0;
-            P = 0;
-        } else if (position >= H - v) {
-            Y = H - v;
-            P = N - 1;
-        }
-        break;
-    case SB_TOP:
-        Y = 0;
-        P = 0;
-        break;
-    case SB_BOTTOM:
-        Y = H - v;
-        P = N - 1;
-        break;
-    case SB_PAGEUP:
-        if (bar == 1)
-            return 0;
-        if (Y - v > 0 && H - v > 0)
-            Y -= v;
-        else if (Y != 0 && H - v > 0)
-            Y = 0;
-        else if (P > 0) {
-            P--;
-            Y = H - v;
-        } else
-            Y = 0;
-        break;
-    case SB_PAGEDOWN:
-        if (bar == H * N - v && P == N - 1)
-            return 0;
-        if (Y < H - v) {
-            Y += v;
-            if (Y > H - v)
-                Y = H - v;
-        } else if (P + 1 == N)
-            Y = H - v;
-        else {
-            P++;
-            Y = 0;
-        }
-        break;
-    case SB_LINEUP:
-        if (Y > 7)
-            Y -= LINE_STEP;
-        else if (P != 0) {
-            P--;
-            Y = H - v;
-        }
-        break;
-    case SB_LINEDOWN:
-        if (Y < H - v && H - v > 0)
-            Y += LINE_STEP;
-        else if (P + 1 < N) {
-            P++;
-            Y = 0;
-        }
-        break;
-    default:
-        return 1;
-    }
-    h->currentPage = (i16)(P < 0 ? 0 : P);
-    h->scrollY = (i16)Y;
-    SetScrollPos(doc->view, SB_VERT, VerticalScrollPosition(doc), TRUE);
-    return 1;
+    return ScrollPageVertical((DocumentSlot*)doc, code, position);
 }
 
 i16 ScrollHorizontal(ResumeDocument* doc, int code, int position)
 {
-    if (!doc || !doc->header)
-        return 0;
-    ResumeHeader* h = doc->header;
-    int W = doc->pageWidth, w = ViewWidth(doc);
-    int bar = GetScrollPos(doc->view, SB_HORZ);
-    int X = h->scrollX;
-    switch (code) {
-    case SB_THUMBPOSITION:
-        bar = position;
-        X = position;
-        if (position == 0)
-            bar = X = 0;
-        else if (position >= W - w) {
-            bar = W;
-            X = W - w;
-        }
-        break;
-    case SB_LEFT:
-        bar = X = 0;
-        break;
-    case SB_RIGHT:
-        bar = W;
-        X = W - w;
-        break;
-    case SB_PAGELEFT:
-        if (bar == 0)
-            return 0;
-        X = X - w < 0 ? 0 : X - w;
-        bar = bar - w < 0 ? 0 : bar - w;
-        break;
-    case SB_PAGERIGHT:
-        if (bar == W - w)
-            return 0;
-        X = X + w < W - w ? X + w : W - w;
-        bar = bar + w > W ? W : bar + w;
-        break;
-    case SB_LINELEFT:
-        if (bar == 0)
-            return 0;
-        bar = bar < LINE_STEP ? 0 : bar - LINE_STEP;
-        X = X > LINE_STEP ? X - LINE_STEP : 0;
-        break;
-    case SB_LINERIGHT:
-        if (bar == W - w)
-            return 0;
-        bar = bar + LINE_STEP < W - w + 7 ? bar + LINE_STEP : W;
-        X += LINE_STEP;
-        break;
-    default:
-        return 1;
-    }
-    h->scrollX = (i16)X;
-    SetScrollPos(doc->view, SB_HORZ, bar, TRUE);
-    return 1;
+    return ScrollPageHorizontal((DocumentSlot*)doc, code, position);
 }
 
 void UpdateScrollBars(ResumeDocument* doc)
@@ -359,41 +155,6 @@ static void ActivateViewOnTop()
     int index = DocumentIndexFromWindow(view);
     if (index >= 0 && ResumeDocumentAt(index)->header)
         g_DocumentTable.active = (i16)index;
-}
-
-// The Shift, Control and Alt flags follow the views' own key messages, and the
-// keyboard's state whenever that has changed since they last did: a release
-// while another window has the focus, or while a menu or dialog takes the
-// keys, never reaches a view.
-struct ModifierKey {
-    int key;
-    i16* flag;
-    SHORT seen;  // GetKeyState's answer when the flag was last set or read
-};
-static ModifierKey Modifiers[3] = {{VK_SHIFT, &g_ShiftDown, 0}, {VK_CONTROL, &g_ControlDown, 0},
-                                   {VK_MENU, &g_AltDown, 0}};
-
-// The key's own message: sets or clears its flag; 0 for another key.
-static int NoteModifierKey(WPARAM key, i16 down)
-{
-    for (ModifierKey& m : Modifiers)
-        if (m.key == (int)key) {
-            *m.flag = down;
-            m.seen = GetKeyState(m.key);
-            return 1;
-        }
-    return 0;
-}
-
-static void ReadModifierKeys()
-{
-    for (ModifierKey& m : Modifiers) {
-        SHORT now = GetKeyState(m.key);
-        if (now != m.seen) {
-            *m.flag = now < 0 ? 1 : 0;
-            m.seen = now;
-        }
-    }
 }
 
 static LRESULT OnClose(HWND window)

@@ -1,16 +1,13 @@
 // The page view window of a resume document (class BRCHILD).
 #pragma once
 #include "resume_records.h"
-#include "page_scroll.h"
+#include "page_regions.h"
+#include "view_keys.h"
 #include "search_state.h"
-
-#define PAGE_GUTTER 50      // the page's corner in the view before scrolling
-#define LINE_STEP 8         // pixels of a line scroll
 
 // View state shared by all views.
 extern i16 ExpressState;     // the wizard's step; views paint only while it is 5 or 6
 extern HWND g_PreviousView;  // the view activated last
-extern i16 g_ShiftDown, g_ControlDown, g_AltDown;
 
 EXPORTED_PROC LRESULT CALLBACK MDIWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void PaintWindow(HWND window, HDC dc);

@@ -1,0 +1,181 @@
+#include "frame_shell.h"
+#include <xcmc.h>
+#include <string.h>
+
+HMENU g_FrameMenu;
+i16 g_ToolbarShown = 1;
+i16 g_ClientWidth;
+i16 g_ClientHeight;
+i16 PasteArmed;
+i16 g_PasteAvailable = 1;
+i16 g_F1Idle;
+HMODULE g_MailLibrary;
+i16 g_SendState = MF_GRAYED;
+char g_ExportFilter[64];
+
+void ProbeMail()
+{
+    g_SendState = MF_GRAYED;
+    g_MailLibrary = LoadLibraryQuiet("MAPI32.DLL");
+    if (!g_MailLibrary)
+        return;
+    typedef CMC_return_code(WINAPI * QueryConfiguration)(CMC_session_id, CMC_enum, CMC_buffer, CMC_extension*);
+    QueryConfiguration query =
+        (QueryConfiguration)(void*)GetProcAddress(g_MailLibrary, "cmc_query_configuration");
+    if (!query) {
+        FreeLibrary(g_MailLibrary);
+        g_MailLibrary = 0;
+        return;
+    }
+    CMC_boolean available = 0;
+    if (query(0, CMC_CONFIG_UI_AVAIL, &available, NULL) == CMC_SUCCESS && available)
+        g_SendState = 0;
+}
+
+static CMC_attachment MailAttachment;
+static CMC_message MailMessage;
+static char AttachmentTitle[64];
+static char AttachmentType[] = "? ? ? ? ? ?";
+
+typedef CMC_return_code(WINAPI* SendProc)(CMC_session_id, CMC_message*, CMC_flags, CMC_ui_id, CMC_extension*);
+
+// Saves through the frame's Save command; 1 when the document was written.
+// Save clears the modified flag only on success, so the flag is set for the
+// call and put back when the save was cancelled or failed.
+static int SaveBeforeSending(HWND frame, DocumentSlot* doc, int saveCommand)
+{
+    i16 wasModified = doc->modified;
+    doc->modified = 1;
+    SendMessageA(frame, WM_COMMAND, saveCommand, 0);
+    if (doc->modified) {
+        doc->modified = wasModified;
+        return 0;
+    }
+    return 1;
+}
+
+void SendCommand(HWND frame, DocumentSlot* doc, int saveCommand, const char* attachmentTitle, u32 sendFlags)
+{
+    // Only a mail client that said it offers a user interface is called:
+    // one that declined may not implement cmc_send at all.
+    if (!g_MailLibrary || g_SendState != 0 || !doc)
+        return;
+    SendProc send = (SendProc)(void*)GetProcAddress(g_MailLibrary, "cmc_send");
+    if (!send)
+        return;
+    if (!SaveBeforeSending(frame, doc, saveCommand))
+        return;
+
+    CopyText(AttachmentTitle, attachmentTitle, sizeof AttachmentTitle);
+    memset(&MailAttachment, 0, sizeof MailAttachment);
+    MailAttachment.attach_title = AttachmentTitle;
+    MailAttachment.attach_type = AttachmentType;
+    MailAttachment.attach_filename = doc->path;
+    MailAttachment.attach_flags = CMC_ATT_APP_OWNS_FILE | CMC_ATT_LAST_ELEMENT;
+    MailAttachment.attach_extensions = NULL;
+
+    memset(&MailMessage, 0, sizeof MailMessage);
+    MailMessage.attachments = &MailAttachment;
+
+    send(0, &MailMessage, sendFlags, 0, NULL);
+}
+
+static const char ExportFilterSource[] = "RTF Files(*.rtf)|*.rtf|Plain ASCII Files(*.txt)|*.txt";
+
+void BuildExportFilter()
+{
+    memset(g_ExportFilter, 0, sizeof g_ExportFilter);
+    CopyText(g_ExportFilter, ExportFilterSource, sizeof g_ExportFilter - 1);
+    for (char* c = g_ExportFilter; *c; c++)
+        if (*c == '|')
+            *c = 0;
+}
+
+void ZoomCommand(DocumentSlot* doc, i16* zoomField, i16 zoomMode, SetZoomPageSize setPageSize, ShowDocument show)
+{
+    if (*zoomField == zoomMode)
+        return;
+    setPageSize(doc, zoomMode);
+    *zoomField = zoomMode;
+    show(doc);
+}
+
+void ToolbarCommand(HWND toolbar, int command, void (*paint)(HDC dc))
+{
+    g_ToolbarShown = g_ToolbarShown ? 0 : 1;
+    if (g_ToolbarShown) {
+        ModifyMenuA(g_FrameMenu, command, MF_BYCOMMAND | MF_STRING, command, "Hide &Toolbar");
+        MoveWindow(g_MdiClient, 0, 30, g_ClientWidth, g_ClientHeight, TRUE);
+        MoveWindow(toolbar, 0, 0, g_ClientWidth, 31, TRUE);
+        ShowWindow(toolbar, SW_SHOW);
+    } else {
+        ModifyMenuA(g_FrameMenu, command, MF_BYCOMMAND | MF_STRING, command, "Show &Toolbar");
+        MoveWindow(g_MdiClient, 0, 0, g_ClientWidth, g_ClientHeight + 30, TRUE);
+        ShowWindow(toolbar, SW_HIDE);
+    }
+    paint(NULL);
+}
+
+void EditCommand(EditAction action, int dialogOpen, HWND focusedControl, void (*documentEdit)(EditAction action))
+{
+    if (dialogOpen) {
+        static const UINT messages[4] = {EM_UNDO, WM_CUT, WM_COPY, WM_PASTE};
+        if (focusedControl) {
+            SetFocus(focusedControl);
+            SendMessageA(focusedControl, messages[action], 0, 0);
+        }
+    } else if (action == EDIT_PASTE) {
+        if (g_PasteAvailable == 0)
+            PasteArmed = 1;
+    } else if (documentEdit) {
+        documentEdit(action);
+    }
+}
+
+// An open section dialog is asked to close (as its Escape does); 1 once it is gone.
+static int CloseSectionDialogFirst(SectionDialogState dialog)
+{
+    if (!*dialog.open)
+        return 1;
+    if (*dialog.window && IsWindow(*dialog.window))
+        SendMessageA(*dialog.window, WM_COMMAND, IDCANCEL, 0);
+    return *dialog.open ? 0 : 1;
+}
+
+LRESULT CloseFrame(HWND frame, SectionDialogState dialog, void (*updateMenu)())
+{
+    if (!CloseSectionDialogFirst(dialog)) {
+        MessageBeep(0);
+        return 1;
+    }
+    if (g_DocumentTable.count != 0 && !CloseAllDocuments()) {
+        updateMenu();
+        return 1;
+    }
+    return DefFrameProcA(frame, g_MdiClient, WM_CLOSE, 0, 0);
+}
+
+LRESULT QueryEndSession(SectionDialogState dialog, void (*updateMenu)())
+{
+    if (!CloseSectionDialogFirst(dialog))
+        return FALSE;
+    if (!CloseAllDocuments()) {
+        updateMenu();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+int F1Held() { return GetKeyState(VK_F1) < 0; }
+
+void HelpOnIdle(HWND frame)
+{
+    if (F1Held()) {
+        if (!g_F1Idle) {
+            g_F1Idle = 1;
+            WinHelpA(frame, g_HelpFilePath, HELP_CONTEXT, g_HelpContextId);
+        }
+    } else {
+        g_F1Idle = 0;
+    }
+}

@@ -1,0 +1,321 @@
+// The real Lettrix32.exe: a letter named on the command line, a second start,
+// the end of the Windows session, Exit and the custom dictionary, start-up
+// without its files, Send through the tests' MAPI32, and Go.
+#include <gtest/gtest.h>
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include "process_helpers.h"
+#include "letter_ids.h"
+
+namespace {
+
+const std::vector<std::string> LetterFiles = {"SPELL.dic", "spell.tab", "ram.dic", "qcustom.dic"};
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+template <class F>
+bool WaitFor(F done, int ms = 20000)
+{
+    for (int waited = 0; waited < ms; waited += 50) {
+        if (done())
+            return true;
+        Sleep(50);
+    }
+    return done();
+}
+
+std::string Text(HWND window)
+{
+    char text[512] = "";
+    GetWindowTextA(window, text, sizeof text);
+    return text;
+}
+
+// A letter file saved by the program itself (the start-up test's "save" run).
+std::string SavedLetter()
+{
+    static std::string path;
+    if (!path.empty())
+        return path;
+    std::string folder = MakeScratchFolder("letter-files");
+    std::string file = folder + "\\mine.brl";
+    char self[MAX_PATH];
+    GetModuleFileNameA(NULL, self, MAX_PATH);
+    std::string program = ProgramFolderWith("letter-saver", "Lettrix32.exe", LetterFiles, "Lettrix32.exe");
+    std::string exe = program + "\\letter_startup_child.exe";
+    CopyFileA(self, exe.c_str(), FALSE);
+    SetEnvironmentVariableA("BRIVANT_LETTER_SCENARIO", "save");
+    SetEnvironmentVariableA("BRIVANT_SAVE_PATH", file.c_str());
+    ProgramRun run = StartProgram(exe, "--gtest_filter=LetterStartupInside.*", program);
+    SetEnvironmentVariableA("BRIVANT_LETTER_SCENARIO", NULL);
+    SetEnvironmentVariableA("BRIVANT_SAVE_PATH", NULL);
+    if (run.started)
+        WaitForExit(run, 90000);
+    if (GetFileAttributesA(file.c_str()) != INVALID_FILE_ATTRIBUTES)
+        path = file;
+    return path;
+}
+
+// The view of the letter a started program opened, once it is up.
+HWND WaitForLetterView(const ProgramRun& run)
+{
+    HWND view = NULL;
+    WaitFor([&] {
+        HWND frame = FindWindowOfProcess(run.info.dwProcessId, "BRFRAME");
+        HWND client = frame ? FindWindowExA(frame, NULL, "MDIClient", NULL) : NULL;
+        view = client ? FindWindowExA(client, NULL, "BRCHILD", NULL) : NULL;
+        return view != NULL;
+    });
+    return view;
+}
+
+std::string MessageText(HWND box)
+{
+    char text[512] = "";
+    GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
+    return text;
+}
+
+// A message box the process shows, once its text is in.
+struct BoxSearch {
+    DWORD process;
+    HWND found;
+};
+BOOL CALLBACK FindMessageBox(HWND window, LPARAM lParam)
+{
+    BoxSearch* search = (BoxSearch*)lParam;
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    char className[32] = "";
+    GetClassNameA(window, className, sizeof className);
+    if (owner == search->process && strcmp(className, "#32770") == 0 && IsWindowVisible(window) &&
+        !MessageText(window).empty()) {
+        search->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+HWND MessageBoxOfProcess(DWORD process)
+{
+    BoxSearch search = {process, NULL};
+    EnumWindows(FindMessageBox, (LPARAM)&search);
+    return search.found;
+}
+
+// Closes the program, answering No to its save questions; its exit code.
+DWORD CloseWithoutSaving(ProgramRun& run)
+{
+    HWND frame = FindWindowOfProcess(run.info.dwProcessId, "BRFRAME");
+    if (frame)
+        PostMessageA(frame, WM_CLOSE, 0, 0);
+    for (int i = 0; i < 200 && WaitForSingleObject(run.info.hProcess, 50) == WAIT_TIMEOUT; i++) {
+        HWND box = FindWindowOfProcess(run.info.dwProcessId, "#32770");
+        if (box)
+            PostMessageA(box, WM_COMMAND, GetDlgItem(box, IDNO) ? IDNO : IDCANCEL, 0);
+    }
+    return WaitForExit(run, 10000);
+}
+
+TEST(LetterProgram, ACommandLineLetterOpensWithoutTheNewLetterDialog)
+{
+    std::string letter = SavedLetter();
+    ASSERT_FALSE(letter.empty());
+    std::string dist = DistFolder();
+    ProgramRun run = StartProgram(dist + "\\Lettrix32.exe", letter, dist);
+    ASSERT_TRUE(run.started);
+    HWND view = WaitForLetterView(run);
+    EXPECT_NE(view, (HWND)0);
+    EXPECT_EQ(FindWindowOfProcess(run.info.dwProcessId, "#32770"), (HWND)0) << "no dialog";
+    EXPECT_EQ(CloseWithoutSaving(run), 0u);
+}
+
+TEST(LetterProgram, ASecondStartOpensASecondFrame)
+{
+    std::string letter = SavedLetter();
+    ASSERT_FALSE(letter.empty());
+    std::string dist = DistFolder();
+    ProgramRun first = StartProgram(dist + "\\Lettrix32.exe", letter, dist);
+    ASSERT_TRUE(first.started);
+    ASSERT_NE(WaitForLetterView(first), (HWND)0);
+    ProgramRun second = StartProgram(dist + "\\Lettrix32.exe", letter, dist);
+    ASSERT_TRUE(second.started);
+    EXPECT_NE(WaitForLetterView(second), (HWND)0) << "the second start runs on with a frame of its own";
+    EXPECT_EQ(WaitForSingleObject(first.info.hProcess, 0), (DWORD)WAIT_TIMEOUT);
+    EXPECT_EQ(CloseWithoutSaving(second), 0u);
+    EXPECT_EQ(CloseWithoutSaving(first), 0u);
+}
+
+TEST(LetterProgram, CancelAtTheEndOfTheSessionKeepsTheProgramAndTheLetter)
+{
+    std::string letter = SavedLetter();
+    ASSERT_FALSE(letter.empty());
+    std::string dist = DistFolder();
+    ProgramRun run = StartProgram(dist + "\\Lettrix32.exe", letter, dist);
+    ASSERT_TRUE(run.started);
+    HWND view = WaitForLetterView(run);
+    ASSERT_NE(view, (HWND)0);
+    HWND frame = FindWindowOfProcess(run.info.dwProcessId, "BRFRAME");
+    SendMessageA(frame, WM_COMMAND, CMD_LETTERHEAD_STYLE, 0);  // the letter is changed
+
+    // The session's question waits for the save question, answered Cancel.
+    LRESULT answer = 99;
+    std::thread ask([&] { answer = SendMessageA(frame, WM_QUERYENDSESSION, 0, 0); });
+    HWND box = NULL;
+    EXPECT_TRUE(WaitFor([&] { return (box = MessageBoxOfProcess(run.info.dwProcessId)) != NULL; }));
+    std::string question = box ? MessageText(box) : "";
+    if (box)
+        PostMessageA(box, WM_COMMAND, IDCANCEL, 0);
+    ask.join();
+    EXPECT_EQ(letter + " has changed. Save before closing?", question);
+    EXPECT_EQ(FALSE, answer);
+    Sleep(500);
+    EXPECT_EQ(WaitForSingleObject(run.info.hProcess, 0), (DWORD)WAIT_TIMEOUT) << "the program runs on";
+    EXPECT_TRUE(IsWindow(view)) << "with its letter";
+    EXPECT_EQ(CloseWithoutSaving(run), 0u);
+}
+
+TEST(LetterProgram, ExitWithoutAddedWordsLeavesTheCustomDictionaryAlone)
+{
+    std::string letter = SavedLetter();
+    ASSERT_FALSE(letter.empty());
+    std::string folder = ProgramFolderWith("letter-exit", "Lettrix32.exe", LetterFiles, "Lettrix32.exe");
+    std::string custom = folder + "\\qcustom.dic";
+    {
+        std::ofstream out(custom, std::ios::binary);
+        out << "zanzibarr\r\nquillery\r\n";
+    }
+    WIN32_FILE_ATTRIBUTE_DATA before = {}, after = {};
+    GetFileAttributesExA(custom.c_str(), GetFileExInfoStandard, &before);
+    ProgramRun run = StartProgram(folder + "\\Lettrix32.exe", letter, folder);
+    ASSERT_TRUE(run.started);
+    HWND view = WaitForLetterView(run);
+    ASSERT_NE(view, (HWND)0);
+    Sleep(1100);  // a rewrite would show in the file's time
+    PostMessageA(FindWindowOfProcess(run.info.dwProcessId, "BRFRAME"), WM_COMMAND, CMD_EXIT, 0);
+    EXPECT_EQ(WaitForExit(run, 20000), 0u);
+    GetFileAttributesExA(custom.c_str(), GetFileExInfoStandard, &after);
+    EXPECT_EQ("zanzibarr\r\nquillery\r\n", ReadFile(custom));
+    EXPECT_EQ(0, CompareFileTime(&before.ftLastWriteTime, &after.ftLastWriteTime));
+}
+
+// Without any one of its dictionary files the program ends at once, code 0,
+// without a window or a message.
+TEST(LetterProgram, AMissingDictionaryFileEndsStartUpSilently)
+{
+    for (const std::string& missing : LetterFiles) {
+        std::vector<std::string> files;
+        for (const std::string& file : LetterFiles)
+            if (file != missing)
+                files.push_back(file);
+        std::string folder = ProgramFolderWith("letter-missing", "Lettrix32.exe", files, "Lettrix32.exe");
+        ProgramRun run = StartProgram(folder + "\\Lettrix32.exe", "", folder);
+        ASSERT_TRUE(run.started);
+        HWND anyWindow = NULL;
+        for (int i = 0; i < 300 && WaitForSingleObject(run.info.hProcess, 20) == WAIT_TIMEOUT; i++) {
+            if (!anyWindow)
+                anyWindow = FindWindowOfProcess(run.info.dwProcessId, "BRFRAME");
+            if (!anyWindow)
+                anyWindow = FindWindowOfProcess(run.info.dwProcessId, "#32770");
+        }
+        EXPECT_EQ(WaitForExit(run, 20000), 0u) << missing;
+        EXPECT_EQ(anyWindow, (HWND)0) << missing;
+    }
+}
+
+TEST(LetterProgram, SendGoesThroughTheMailLibraryBesideTheProgram)
+{
+    std::string folder = ProgramFolderWith("letter-mail", "Lettrix32mail.exe", LetterFiles, "Lettrix32.exe");
+    ASSERT_TRUE(CopyFileA((TestProgramFolder() + "\\mapi\\MAPI32.DLL").c_str(), (folder + "\\MAPI32.DLL").c_str(),
+                          FALSE));
+    std::string letter = folder + "\\mailed.brl";
+    ASSERT_TRUE(CopyFileA(SavedLetter().c_str(), letter.c_str(), FALSE));
+    // Wine keeps its own MAPI32 unless told to prefer the one beside the
+    // program; the copy's own name keeps that setting to this test.
+    HKEY key;
+    ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_CURRENT_USER,
+                                             "Software\\Wine\\AppDefaults\\Lettrix32mail.exe\\DllOverrides", 0,
+                                             NULL, 0, KEY_WRITE, NULL, &key, NULL));
+    RegSetValueExA(key, "mapi32", 0, REG_SZ, (const BYTE*)"native,builtin", 15);
+    RegCloseKey(key);
+    ProgramRun run = StartProgram(folder + "\\Lettrix32mail.exe", letter, folder);
+    ASSERT_TRUE(run.started);
+    ASSERT_NE(WaitForLetterView(run), (HWND)0);
+    PostMessageA(FindWindowOfProcess(run.info.dwProcessId, "BRFRAME"), WM_COMMAND, CMD_SEND, 0);
+    std::string record;
+    EXPECT_TRUE(WaitFor([&] { return !(record = ReadFile(folder + "\\mapi_sends.txt")).empty(); }));
+    EXPECT_NE(std::string::npos, record.find("flags=03000001")) << record;
+    EXPECT_NE(std::string::npos, record.find("title=Brivant Resume - Letter\n")) << record;
+    EXPECT_NE(std::string::npos, record.find("file=" + letter + "\n")) << record;
+    EXPECT_EQ(1, (int)std::count(record.begin(), record.end(), '?') / 6) << "one attachment";
+    EXPECT_EQ(CloseWithoutSaving(run), 0u);
+}
+
+// The z-order position of a top-level window, 0 at the top.
+int ZOrder(HWND window)
+{
+    int at = 0;
+    for (HWND w = GetTopWindow(NULL); w; w = GetWindow(w, GW_HWNDNEXT), at++)
+        if (w == window)
+            return at;
+    return -1;
+}
+
+TEST(LetterProgram, GoStartsAndRaisesTheResumeProgramAndNamesAMissingContactProgram)
+{
+    ASSERT_EQ(FindWindowA("RBFRAME", NULL), (HWND)0) << "another resume program is running";
+    std::string folder = ProgramFolderWith("letter-go", "Lettrix32.exe",
+                                           {"SPELL.dic", "spell.tab", "ram.dic", "qcustom.dic", "rcustom.dic"},
+                                           "Lettrix32.exe");
+    ASSERT_TRUE(CopyFileA((DistFolder() + "\\Cvkit32.exe").c_str(), (folder + "\\Cvkit32.exe").c_str(), FALSE));
+    ProgramRun run = StartProgram(folder + "\\Lettrix32.exe", SavedLetter(), folder);
+    ASSERT_TRUE(run.started);
+    ASSERT_NE(WaitForLetterView(run), (HWND)0);
+    HWND frame = FindWindowOfProcess(run.info.dwProcessId, "BRFRAME");
+
+    PostMessageA(frame, WM_COMMAND, CMD_GO_RESUME, 0);
+    HWND resume = NULL;
+    EXPECT_TRUE(WaitFor([&] { return (resume = FindWindowA("RBFRAME", NULL)) != NULL; }, 30000));
+    DWORD resumeProcess = 0;
+    GetWindowThreadProcessId(resume, &resumeProcess);
+    Sleep(1000);
+    SetWindowPos(frame, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    ASSERT_LT(ZOrder(frame), ZOrder(resume));
+    PostMessageA(frame, WM_COMMAND, CMD_GO_RESUME, 0);
+    EXPECT_TRUE(WaitFor([&] { return ZOrder(resume) < ZOrder(frame); }, 10000)) << "raised";
+    HWND other = NULL;
+    for (HWND w = FindWindowA("RBFRAME", NULL); w; w = FindWindowExA(NULL, w, "RBFRAME", NULL))
+        if (w != resume)
+            other = w;
+    EXPECT_EQ(other, (HWND)0) << "started once";
+
+    // No Contabs32 in the folder: the message names the contact program.
+    PostMessageA(frame, WM_COMMAND, CMD_GO_CONTACTS, 0);
+    HWND box = NULL;
+    EXPECT_TRUE(WaitFor([&] { return (box = MessageBoxOfProcess(run.info.dwProcessId)) != NULL; }));
+    EXPECT_EQ("Error Finding Huntlog Application", box ? MessageText(box) : "");
+    EXPECT_EQ("Quillon Letters", box ? Text(box) : "");
+    if (box)
+        PostMessageA(box, WM_COMMAND, IDOK, 0);
+
+    EXPECT_EQ(CloseWithoutSaving(run), 0u);
+    HANDLE resumeHandle = OpenProcess(PROCESS_ALL_ACCESS, FALSE, resumeProcess);
+    ProgramRun resumeRun = {};
+    resumeRun.info.hProcess = resumeHandle;
+    resumeRun.info.hThread = NULL;
+    resumeRun.info.dwProcessId = resumeProcess;
+    resumeRun.started = resumeHandle != NULL;
+    if (resumeRun.started) {
+        DuplicateHandle(GetCurrentProcess(), resumeHandle, GetCurrentProcess(), &resumeRun.info.hThread, 0, FALSE,
+                        DUPLICATE_SAME_ACCESS);
+        EXPECT_EQ(CloseProgram(resumeRun, "RBFRAME"), 0u);
+    }
+}
+
+}  // namespace
