@@ -100,16 +100,16 @@ void ZoomCommand(DocumentSlot* doc, i16* zoomField, i16 zoomMode, SetZoomPageSiz
     show(doc);
 }
 
-void ToolbarCommand(HWND toolbar, int command, void (*paint)(HDC dc))
+void ToolbarCommand(HWND toolbar, int command, const char* hideText, const char* showText, void (*paint)(HDC dc))
 {
     g_ToolbarShown = g_ToolbarShown ? 0 : 1;
     if (g_ToolbarShown) {
-        ModifyMenuA(g_FrameMenu, command, MF_BYCOMMAND | MF_STRING, command, "Hide &Toolbar");
+        ModifyMenuA(g_FrameMenu, command, MF_BYCOMMAND | MF_STRING, command, hideText);
         MoveWindow(g_MdiClient, 0, 30, g_ClientWidth, g_ClientHeight, TRUE);
         MoveWindow(toolbar, 0, 0, g_ClientWidth, 31, TRUE);
         ShowWindow(toolbar, SW_SHOW);
     } else {
-        ModifyMenuA(g_FrameMenu, command, MF_BYCOMMAND | MF_STRING, command, "Show &Toolbar");
+        ModifyMenuA(g_FrameMenu, command, MF_BYCOMMAND | MF_STRING, command, showText);
         MoveWindow(g_MdiClient, 0, 0, g_ClientWidth, g_ClientHeight + 30, TRUE);
         ShowWindow(toolbar, SW_HIDE);
     }

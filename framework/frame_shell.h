@@ -42,7 +42,7 @@ void ZoomCommand(DocumentSlot* doc, i16* zoomField, i16 zoomMode, SetZoomPageSiz
 // ---- toolbar ----
 // Hides or shows the toolbar strip, moving the MDI client below it, and
 // renames menu item `command`; `paint` redraws the strip.
-void ToolbarCommand(HWND toolbar, int command, void (*paint)(HDC dc));
+void ToolbarCommand(HWND toolbar, int command, const char* hideText, const char* showText, void (*paint)(HDC dc));
 
 // ---- Edit commands ----
 enum EditAction { EDIT_UNDO, EDIT_CUT, EDIT_COPY, EDIT_PASTE };

@@ -254,7 +254,7 @@ int LetterCommand(HWND frame, int command)
     case CMD_NEW: NewLetterCommand(); break;
     case CMD_OPEN: OpenLetterCommand(); break;
     case CMD_EXIT: return ExitCommand();
-    case CMD_TOOLBAR: ToolbarCommand(g_LetterToolbar, CMD_TOOLBAR, PaintLetterToolbar); break;
+    case CMD_TOOLBAR: ToolbarCommand(g_LetterToolbar, CMD_TOOLBAR, "Hide Tool Bar", "Show Tool Bar", PaintLetterToolbar); break;
     case CMD_GO_CONTACTS:
     case CMD_GO_RESUME:
     case CMD_GO_WORDPAD:

@@ -280,7 +280,7 @@ int FrameCommand(HWND frame, int command)
             FormatDialogCommand(doc, command);
         break;
     case CMD_TOOLBAR:
-        ToolbarCommand(g_ToolbarWindow, CMD_TOOLBAR, PaintToolbar);
+        ToolbarCommand(g_ToolbarWindow, CMD_TOOLBAR, "Hide &Toolbar", "Show &Toolbar", PaintToolbar);
         UpdateMenuState();
         break;
     case CMD_GLOSSARY: if (doc) GlossaryCommand(); break;

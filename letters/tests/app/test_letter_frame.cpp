@@ -225,10 +225,10 @@ TEST_F(LetterFrame, ToolbarCommandHidesAndShowsTheStrip)
     ASSERT_TRUE(OpenNewLetterInFrame(LETTER_KIND_APPLICATION));
     Command(CMD_TOOLBAR);
     EXPECT_FALSE(IsWindowVisible(g_LetterToolbar));
-    EXPECT_EQ("Show &Toolbar", MenuText(CMD_TOOLBAR));
+    EXPECT_EQ("Show Tool Bar", MenuText(CMD_TOOLBAR));
     Command(CMD_TOOLBAR);
     EXPECT_TRUE(IsWindowVisible(g_LetterToolbar));
-    EXPECT_EQ("Hide &Toolbar", MenuText(CMD_TOOLBAR));
+    EXPECT_EQ("Hide Tool Bar", MenuText(CMD_TOOLBAR));
 }
 
 TEST_F(LetterFrame, SixthLetterIsRefused)
