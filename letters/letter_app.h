@@ -40,3 +40,25 @@ void RunAddLetterSectionDialog(LetterDocument* doc);
 i16 LetterSectionTypePresent(i16 type, LetterDocument* doc, i16* outType);
 void RunLetterFontsDialog(LetterDocument* doc, i16 element);
 void RunLetterPageSetupDialog(LetterDocument* doc);
+
+// Glossary and About.
+extern UINT g_LetterClipboardFormat;  // "VERURUDIREDED"
+extern HBITMAP g_LetterAboutPicture;
+// Tools > Glossary: the action words, help context 41 while they are up and
+// the context before restored; 1 when a word went to the clipboard.
+i16 ShowLetterGlossary();
+// Adds the list's lines to a list box and selects the first; the number added.
+int FillLetterGlossaryList(HWND listBox, const char* text, u32 length);
+EXPORTED_PROC INT_PTR CALLBACK LetterGlossaryDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+// Help > About on the frame window.
+void RunLetterAboutDialog();
+EXPORTED_PROC INT_PTR CALLBACK LetterAboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Contact import.
+// File > Import Contact File and the Contact dialog's import button: a
+// contact file chosen and read; 1 when one is loaded.
+i16 ImportContactFile();
+// The Contact dialog's import button, once that dialog is closed: Contact_Data
+// over the loaded file (a file asked for first when none is), then the letter
+// shown again.
+void ImportContactIntoLetter(LetterDocument* doc);

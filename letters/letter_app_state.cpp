@@ -6,3 +6,6 @@ HBITMAP g_LetterButtonBitmap[2][LETTER_TOOLBAR_BUTTONS];
 i16 LetterDialogOpen;
 HWND LetterDialogWindow;
 i16 LetterFocusedControlId;
+
+UINT g_LetterClipboardFormat;
+HBITMAP g_LetterAboutPicture;
