@@ -202,3 +202,11 @@ void RunContactDataDialog(LetterDocument* doc)
     DialogBoxParamA(g_Instance, "Contact_Data", g_FrameWindow, ContactDataDialogProc, 0);
     g_ContactLetter = 0;
 }
+
+i16 ShowContactsForLetter(LetterDocument* doc)
+{
+    if (!g_ContactImport.loaded && !ImportContactFile())
+        return 0;
+    RunContactDataDialog(doc);
+    return 1;
+}

@@ -27,6 +27,9 @@ i16 LoadJobContactFile(ContactImportState* state);
 // Frees the loaded file's blocks; returns 1.
 i16 FreeJobContactFile(ContactImportState* state);
 
+// The import button's choice: Contact_Data over the loaded file, or over a
+// file asked for first when none is loaded; 0 when none could be loaded.
+i16 ShowContactsForLetter(LetterDocument* doc);
 // Contact_Data modally on the frame from contact 1 of the loaded file.
 void RunContactDataDialog(LetterDocument* doc);
 EXPORTED_PROC INT_PTR CALLBACK ContactDataDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

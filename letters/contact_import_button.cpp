@@ -4,8 +4,7 @@
 
 void ImportContactIntoLetter(LetterDocument* doc)
 {
-    if (g_ContactImport.loaded || ImportContactFile())
-        RunContactDataDialog(doc);
+    ShowContactsForLetter(doc);
     g_HelpContextId = 1;
     RenderLetter(doc, 0);
     DrawLetterSelectionFrame(doc, 1);
