@@ -97,6 +97,13 @@ LetterSection* FirstContactSection(LetterDocument* doc)
     return 0;
 }
 
+// Hands out `g_BlocksLeft` blocks, then fails.
+int g_BlocksLeft;
+HGLOBAL WINAPI RunningOutAllocator(UINT flags, SIZE_T size)
+{
+    return g_BlocksLeft-- > 0 ? GlobalAlloc(flags, size) : 0;
+}
+
 class ContactImport : public ::testing::Test {
 protected:
     void SetUp() override
@@ -231,6 +238,24 @@ TEST_F(ContactImport, APathTooLongOrAFileThatCannotBeReadIsRefused)
     }
     // The refused file was closed: it can go at once.
     EXPECT_TRUE(DeleteFileA(tooLarge.c_str()));
+
+    // Memory running out part-way through the blocks: every block taken is
+    // given back and the file is closed.
+    std::string copy = scratch + "\\copy.brd";
+    ASSERT_TRUE(CopyFileA(ImportFile("three.brd").c_str(), copy.c_str(), FALSE));
+    long busyBefore = BusyHeapBlocks();
+    g_BlocksLeft = 50;
+    g_ContactBlockAllocator = RunningOutAllocator;
+    AnswerDialogs({});
+    EXPECT_EQ(0, LoadChosenContactFile(copy.c_str()));
+    g_ContactBlockAllocator = GlobalAlloc;
+    ASSERT_EQ(1u, g_DialogDriver.seen.size());
+    EXPECT_EQ("Error opening specified file.", g_DialogDriver.seen[0].text);
+    EXPECT_EQ(0, g_ContactImport.loaded);
+    for (int s = 0; s < CONTACT_SLOTS; s++)
+        ASSERT_EQ((HGLOBAL)0, g_ContactImport.contacts.recordMemory[s]) << "slot " << s;
+    EXPECT_EQ(busyBefore, BusyHeapBlocks());
+    EXPECT_TRUE(DeleteFileA(copy.c_str()));
     // 255 characters fit the state's path: the file is looked for, not refused for its length.
     std::string fits = ImportFolder() + "\\" + std::string(255 - ImportFolder().size() - 5, 'y') + ".brd";
     ASSERT_EQ(255u, fits.size());
