@@ -7,6 +7,8 @@ the contact program's independent reader and writer (brd_layout.py):
 three.brd      three contacts; contact 2's street has two lines (CR LF)
 tag7.brd       two contacts under the tag 7
 count200.brd   a header counting 200 contacts over two records
+unended.brd    one contact whose name, position and street fill their
+               widths with no NUL
 """
 import os
 import struct
@@ -27,14 +29,16 @@ CONTACTS = [
 ]
 
 
-def contact_file(records, tag=3, count=None):
+def contact_file(records, tag=3, count=None, unended=()):
+    """The header and the records; the fields named in `unended` fill their
+    whole width, NUL or not."""
     data = HEADER.pack(tag, 0, len(records) if count is None else count, 0)
     for fields in records:
         raw = bytearray(RECORD_SIZE)
         struct.pack_into("<h", raw, 0, 1)
         for name, offset, width in FIELDS:
             value = fields.get(name, "").encode("cp1252")
-            assert len(value) < width, name
+            assert len(value) < width or (name in unended and len(value) == width), name
             raw[offset:offset + len(value)] = value
         data += bytes(raw)
     return data
@@ -47,6 +51,9 @@ def main():
         "three.brd": contact_file(CONTACTS),
         "tag7.brd": contact_file(CONTACTS[1:], tag=7),
         "count200.brd": contact_file(CONTACTS[:2], count=200),
+        "unended.brd": contact_file([{"contactName": "N" * 100, "position": "P" * 100, "street": "S" * 100,
+                                      "cityStateZip": "Quarry Bend, VT 05001"}],
+                                    unended=("contactName", "position", "street")),
     }
     for name, data in files.items():
         with open(os.path.join(outdir, name), "wb") as f:

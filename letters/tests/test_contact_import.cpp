@@ -208,6 +208,23 @@ TEST_F(ContactImport, AnyTagIsReadAndNoContactIsShownBeyondTheRecords)
     }
 }
 
+TEST_F(ContactImport, FieldsFillingTheirWidthEndWithinIt)
+{
+    ASSERT_EQ(1, LoadChosenContactFile(ImportFile("unended.brd").c_str()));
+    LetterDocument* doc = OpenNewLetter(0, LETTER_KIND_APPLICATION);
+    ASSERT_TRUE(doc);
+    std::vector<ContactShown> shown = Browse(doc, {}, IDC_IMPORT_OK);
+    ContactShown expected = {" 1 of  1", 0, 0, std::string(99, 'N'), std::string(99, 'P'), "",
+                             std::string(99, 'S'), "Quarry Bend, VT 05001"};
+    EXPECT_EQ(expected, shown.at(0));
+    LetterSection* contact = FirstContactSection(doc);
+    ASSERT_TRUE(contact);
+    EXPECT_EQ(std::string(99, 'N'), contact->text);
+    EXPECT_EQ(std::string(99, 'P'), contact->field1);
+    EXPECT_EQ(std::string(99, 'S'), contact->field3);
+    EXPECT_STREQ("Quarry Bend, VT 05001", contact->field4);
+}
+
 TEST_F(ContactImport, APathTooLongOrAFileThatCannotBeReadIsRefused)
 {
     std::string scratch = ScratchFolder("import-refused");
