@@ -236,7 +236,7 @@ TEST_F(LetterGlossary, AboutClosesOnEscapeAndOn110)
     } cases[] = {
         {"Escape", 0, [](HWND dialog) {
              CancelLater(dialog);
-             PostMessageA(GetFocus(), WM_KEYDOWN, VK_ESCAPE, 0);
+             PostMessageA(dialog, WM_KEYDOWN, VK_ESCAPE, 0);
          }},
         {"command 110", 110, [](HWND) {}},
     };
