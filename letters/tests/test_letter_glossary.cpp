@@ -54,6 +54,18 @@ void DoubleClickItem(HWND dialog, int index)
     PostMessageA(list, WM_LBUTTONUP, 0, at);
 }
 
+// Lets the display's copy of the clipboard catch up with a change made here,
+// so that the glossary's own opening of the clipboard does not meet it.
+void SettleClipboard()
+{
+    for (int i = 0; i < 6; i++) {
+        MSG msg;
+        while (PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE))
+            DispatchMessageA(&msg);
+        Sleep(50);
+    }
+}
+
 // What an edit control gets from a paste of the clipboard.
 std::string Pasted()
 {
@@ -146,6 +158,7 @@ TEST_F(LetterGlossary, UseAndADoubleClickPutTheWordOnTheClipboardBesideTheSectio
     };
     for (const Case& c : cases) {
         FillClipboard(g_FrameWindow, "older text", g_LetterClipboardFormat, c.placed);
+        SettleClipboard();
         std::string before = ClipboardBlockOf(g_LetterClipboardFormat);
         AnswerDialogs({Act(c.button, c.act)});
         EXPECT_EQ(1, ShowLetterGlossary()) << c.what;
@@ -177,6 +190,7 @@ TEST_F(LetterGlossary, CancelAndEscapeLeaveTheClipboardAlone)
     std::string sections(64, 'S');
     for (const Case& c : cases) {
         FillClipboard(g_FrameWindow, "kept text", g_LetterClipboardFormat, &sections);
+        SettleClipboard();
         std::string before = ClipboardBlockOf(g_LetterClipboardFormat);
         AnswerDialogs({Act(c.button, c.act)});
         DWORD start = GetTickCount();
