@@ -122,6 +122,17 @@ EXPORTED_PROC INT_PTR CALLBACK ClosingDialogProc(HWND dialog, UINT message, WPAR
 EXPORTED_PROC INT_PTR CALLBACK SincerelyDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 EXPORTED_PROC INT_PTR CALLBACK LetterFreeformDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
+// Glossary and About.
+// Tools > Glossary: the action words, help context 41 while they are up and
+// the context before restored; 1 when a word went to the clipboard.
+i16 ShowLetterGlossary();
+// Adds the list's lines to a list box and selects the first; the number added.
+int FillLetterGlossaryList(HWND listBox, const char* text, u32 length);
+EXPORTED_PROC INT_PTR CALLBACK LetterGlossaryDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+// Help > About on the frame window.
+void RunLetterAboutDialog();
+EXPORTED_PROC INT_PTR CALLBACK LetterAboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
 // Contact import.
 // File > Import Contact File and the Contact dialog's import button: a
 // contact file chosen and read; 1 when one is loaded.

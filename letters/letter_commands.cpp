@@ -236,6 +236,7 @@ static int LetterDocumentCommand(HWND frame, LetterDocument* doc, int command)
         FormatDialogCommand(doc, command);
         break;
     case CMD_LETTERHEAD_STYLE: LetterheadStyleCommand(doc); break;
+    case CMD_GLOSSARY: ShowLetterGlossary(); break;
     default: return 0;
     }
     return 1;
@@ -267,7 +268,9 @@ int LetterCommand(HWND frame, int command)
     case CMD_TILE: SendMessageA(g_MdiClient, WM_MDITILE, 0, 0); break;
     case CMD_ARRANGE_ICONS: SendMessageA(g_MdiClient, WM_MDIICONARRANGE, 0, 0); break;
     case CMD_CLOSE_ALL: CloseAllDocuments(); break;
-    default: return 0;  // Export, Import Contact File, Find, Replace, Spelling, Glossary, About: not yet
+    case CMD_IMPORT_CONTACT: ImportContactFile(); break;
+    case CMD_ABOUT: RunLetterAboutDialog(); break;
+    default: return 0;  // Export, Find, Replace, Spelling: not yet
     }
     UpdateLetterMenuState();
     return 0;

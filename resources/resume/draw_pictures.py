@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
-"""Draws the resume program's toolbar buttons and its About picture.
+"""Draws the resume program's toolbar buttons and the editors' About pictures.
 
 usage: draw_pictures.py OUTDIR [CONVERT FONTDIR]
+       draw_pictures.py --about PROGRAM OUTDIR CONVERT FONTDIR
 
-Writes BUT1X.bmp, BUT1A.bmp .. BUT1V.bmp (normal) and BUT2X.bmp .. BUT2V.bmp
-(pressed), 23 x 22 pixels each, and, when ImageMagick's convert and the
-Liberation font folder are given, Aboutpic.bmp (624 x 461), whose texts
-convert sets in Liberation Serif and Sans.
+The first form writes BUT1X.bmp, BUT1A.bmp .. BUT1V.bmp (normal) and
+BUT2X.bmp .. BUT2V.bmp (pressed), 23 x 22 pixels each, and, when
+ImageMagick's convert and the Liberation font folder are given, the resume
+program's Aboutpic.bmp (624 x 461), whose texts convert sets in Liberation
+Serif and Sans. The second writes only the Aboutpic.bmp of PROGRAM ("resume"
+or "letters"), in the same style.
 """
 import os
 import struct
@@ -545,22 +548,21 @@ def mix(a, b, t):
     return tuple(int(a[i] + (b[i] - a[i]) * t) for i in range(3))
 
 
-def about_base():
+def about_background():
     top, bottom = (16, 40, 96), (64, 112, 168)
-    px = [[mix(top, bottom, y / (ABOUT_H - 1))] * ABOUT_W for y in range(ABOUT_H)]
-    px = [list(row) for row in px]
+    return [list([mix(top, bottom, y / (ABOUT_H - 1))] * ABOUT_W) for y in range(ABOUT_H)]
 
-    def rect(x0, y0, x1, y1, colour):
-        for y in range(max(0, y0), min(ABOUT_H, y1)):
-            row = px[y]
-            for x in range(max(0, x0), min(ABOUT_W, x1)):
-                row[x] = colour
 
-    # A resume page standing on the left, with its shadow.
-    rect(52, 68, 232, 304, (10, 24, 60))
-    rect(44, 60, 224, 296, (255, 255, 255))
-    rect(44, 60, 224, 61, (200, 200, 200))
-    # Name block, headings in red, body lines in grey.
+def fill(px, x0, y0, x1, y1, colour):
+    for y in range(max(0, y0), min(ABOUT_H, y1)):
+        row = px[y]
+        for x in range(max(0, x0), min(ABOUT_W, x1)):
+            row[x] = colour
+
+
+def resume_page(px):
+    """A resume page: name block, headings in red, body lines in grey."""
+    rect = lambda x0, y0, x1, y1, colour: fill(px, x0, y0, x1, y1, colour)
     rect(94, 80, 174, 86, (40, 40, 40))
     rect(104, 92, 164, 95, (150, 150, 150))
     rect(110, 99, 158, 102, (150, 150, 150))
@@ -574,8 +576,45 @@ def about_base():
             rect(92, y, 92 + width, y + 3, (140, 140, 140))
             y += 7
         y += 6
+
+
+def letter_page(px):
+    """A cover letter: the sender under a rule, the date, the recipient, the
+    salutation, three paragraphs, the closing and a signature."""
+    rect = lambda x0, y0, x1, y1, colour: fill(px, x0, y0, x1, y1, colour)
+    rect(94, 78, 174, 84, (40, 40, 40))
+    rect(104, 89, 164, 92, (150, 150, 150))
+    rect(60, 98, 208, 99, (170, 30, 30))
+    rect(150, 108, 206, 111, (140, 140, 140))
+    for i, width in enumerate((64, 80, 58, 72)):
+        rect(60, 120 + i * 6, 60 + width, 123 + i * 6, (110, 110, 110))
+    rect(60, 152, 108, 155, (60, 60, 60))
+    y = 163
+    for lines in (3, 5, 3):
+        for i in range(lines):
+            width = 148 if i < lines - 1 else 148 - 40 - (lines * 13) % 30
+            rect(60 + (10 if i == 0 else 0), y, 60 + width, y + 3, (140, 140, 140))
+            y += 7
+        y += 5
+    rect(60, y + 2, 104, y + 5, (60, 60, 60))
+    # The signature's flourish.
+    for i in range(50):
+        sy = y + 16 + int(4 * ((i % 12) - 6) / 6) * (1 if (i // 12) % 2 else -1)
+        if 0 <= sy < ABOUT_H:
+            px[sy][62 + i] = (20, 30, 120)
+            px[sy + 1][62 + i] = (20, 30, 120)
+    rect(60, y + 26, 116, y + 29, (110, 110, 110))
+
+
+def about_base(page):
+    px = about_background()
+    # A page standing on the left, with its shadow.
+    fill(px, 52, 68, 232, 304, (10, 24, 60))
+    fill(px, 44, 60, 224, 296, (255, 255, 255))
+    fill(px, 44, 60, 224, 61, (200, 200, 200))
+    page(px)
     # A gold band under the titles.
-    rect(262, 196, 586, 199, (224, 184, 72))
+    fill(px, 262, 196, 586, 199, (224, 184, 72))
     # The pen lying across the page's corner.
     for i in range(130):
         cx, cy = 120 + i, 360 - i // 2
@@ -590,19 +629,34 @@ def about_base():
     return px
 
 
-def draw_about(outdir, convert, fontdir):
+# Per program: the page drawn, its title and the title's size, and three
+# lines saying what the program does.
+ABOUT_PROGRAMS = {
+    "resume": (resume_page, "Profolio", 64, (
+        "Resumes for the job you want:",
+        "chronological, functional or targeted,",
+        "laid out, printed and mailed from one page.")),
+    "letters": (letter_page, "Quillon Letters", 46, (
+        "Cover letters for every step of a search:",
+        "applications, follow-ups and thanks, offers,",
+        "written from ready paragraphs you make your own.")),
+}
+
+
+def draw_about(outdir, convert, fontdir, program="resume"):
+    page, title, size, lines = ABOUT_PROGRAMS[program]
     base = os.path.join(outdir, "Aboutpic.base.ppm")
-    write_ppm(about_base(), base)
+    write_ppm(about_base(page), base)
     serif_bold = os.path.join(fontdir, "LiberationSerif-Bold.ttf")
     serif_italic = os.path.join(fontdir, "LiberationSerif-Italic.ttf")
     sans = os.path.join(fontdir, "LiberationSans-Regular.ttf")
     texts = [
         (serif_italic, 30, "#E0B848", 262, 112, "The Brivant Resume"),
-        (serif_bold, 64, "#FFFFFF", 258, 180, "Profolio"),
-        (sans, 15, "#D8E4F4", 264, 232, "Resumes for the job you want:"),
-        (sans, 15, "#D8E4F4", 264, 254, "chronological, functional or targeted,"),
-        (sans, 15, "#D8E4F4", 264, 276, "laid out, printed and mailed from one page."),
-        (sans, 13, "#A8BCD8", 264, 330, "Profolio Version 1.0c"),
+        (serif_bold, size, "#FFFFFF", 258, 180, title),
+        (sans, 15, "#D8E4F4", 264, 232, lines[0]),
+        (sans, 15, "#D8E4F4", 264, 254, lines[1]),
+        (sans, 15, "#D8E4F4", 264, 276, lines[2]),
+        (sans, 13, "#A8BCD8", 264, 330, title + " Version 1.0c"),
         (sans, 13, "#A8BCD8", 264, 350, "A program of The Brivant Resume suite."),
     ]
     args = [convert, base]
@@ -615,6 +669,11 @@ def draw_about(outdir, convert, fontdir):
 
 
 def main():
+    if sys.argv[1] == "--about":
+        program, outdir, convert, fontdir = sys.argv[2:6]
+        os.makedirs(outdir, exist_ok=True)
+        draw_about(outdir, convert, fontdir, program)
+        return
     outdir = sys.argv[1]
     os.makedirs(outdir, exist_ok=True)
     for i, glyph in enumerate(GLYPHS):

@@ -2,7 +2,7 @@
 // the clipboard as text.
 #pragma once
 #include "framework.h"
-#include "glossary_list.h"
+#include "glossary_dialog.h"
 
 // 1 when the last glossary closed with Use and its line is on the clipboard,
 // 0 otherwise. Callers read it right after a launcher returns.

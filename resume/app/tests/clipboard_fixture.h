@@ -2,52 +2,17 @@
 // block, another Wine program, and X programs through xclip.
 #pragma once
 #include "frame_fixture.h"
+#include "clipboard_helpers.h"
 #include <stdio.h>
 
-inline std::string ClipboardText()
-{
-    std::string text;
-    if (!OpenClipboard(NULL))
-        return "<not opened>";
-    HANDLE data = GetClipboardData(CF_TEXT);
-    if (data) {
-        text = (const char*)GlobalLock(data);
-        GlobalUnlock(data);
-    }
-    CloseClipboard();
-    return text;
-}
+inline std::string ClipboardText() { return ClipboardTextOf(); }
 
 inline void PutOnClipboard(const char* text, const std::string* sections = 0)
 {
-    ASSERT_TRUE(OpenClipboard(g_FrameWindow));
-    EmptyClipboard();
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, strlen(text) + 1);
-    strcpy((char*)GlobalLock(block), text);
-    GlobalUnlock(block);
-    SetClipboardData(CF_TEXT, block);
-    if (sections) {
-        HGLOBAL s = GlobalAlloc(GMEM_MOVEABLE, sections->size());
-        memcpy(GlobalLock(s), sections->data(), sections->size());
-        GlobalUnlock(s);
-        SetClipboardData(g_ClipboardFormat, s);
-    }
-    CloseClipboard();
+    FillClipboard(g_FrameWindow, text, g_ClipboardFormat, sections);
 }
 
-inline std::string PrivateBlock()
-{
-    std::string bytes;
-    if (!OpenClipboard(NULL))
-        return "<not opened>";
-    HANDLE data = GetClipboardData(g_ClipboardFormat);
-    if (data) {
-        bytes.assign((const char*)GlobalLock(data), GlobalSize(data));
-        GlobalUnlock(data);
-    }
-    CloseClipboard();
-    return bytes;
-}
+inline std::string PrivateBlock() { return ClipboardBlockOf(g_ClipboardFormat); }
 
 // Waits for `object`, answering this thread's messages meanwhile: a program
 // starting up waits for the test's windows.

@@ -7,6 +7,6 @@ top=$1
 rc=$top/resources/resume/resume.rc
 {
   for f in "$top"/resources/resume/glossaries/*.txt; do tr -d '\r' < "$f" | sed '/^@/,$d'; done
-  sed -n '/^\/\/ ---- Glossaries/,/^\/\/ ---- New Resume/p' "$rc" |
+  { sed -n '/^\/\/ ---- Glossaries/,/^\/\/ ---- New Resume/p' "$rc"; cat "$top/resources/resume/action_glossary.rc"; } |
     grep -E '^ *(CAPTION|LTEXT|DEFPUSHBUTTON|PUSHBUTTON) ' | grep -o '"[^"]*"' | tr -d '"&'
 } | check_words lines 520

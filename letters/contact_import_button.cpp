@@ -1,10 +1,10 @@
-// The Contact dialog's import button comes with the contact import; until it
-// is written the button closes the dialog and shows the letter again.
-#include "letter_app.h"
+// The Contact dialog's import button, once that dialog has closed.
+#include "contact_import.h"
 #include "letter_layout.h"
 
 void ImportContactIntoLetter(LetterDocument* doc)
 {
+    ShowContactsForLetter(doc);
     g_HelpContextId = 1;
     RenderLetter(doc, 0);
     DrawLetterSelectionFrame(doc, 1);
