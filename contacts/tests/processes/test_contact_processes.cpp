@@ -192,9 +192,14 @@ TEST_F(ContactProcesses, SeventyPastedCharactersAreStoredAsFortyNine)
     PostMessageA(saveAs, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     ASSERT_TRUE(WaitUntil([&] { return Caption(main) == "Huntlog Manager - [pasted.brd] - ( 1 of  2)"; }))
         << Caption(main);
+    // The caption changes before the file is written.
+    char bytes[8 + 2 * CONTACT_RECORD_SIZE];
+    ASSERT_TRUE(WaitUntil([&] {
+        WIN32_FILE_ATTRIBUTE_DATA data;
+        return GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data) && data.nFileSizeLow == sizeof bytes;
+    }));
     FILE* file = fopen(path.c_str(), "rb");
     ASSERT_TRUE(file != NULL);
-    char bytes[8 + 2 * CONTACT_RECORD_SIZE];
     EXPECT_EQ(sizeof bytes, fread(bytes, 1, sizeof bytes, file));
     fclose(file);
     EXPECT_EQ(seventy.substr(0, 49), std::string(bytes + 8 + offsetof(JobContactRecord, company)));
