@@ -132,8 +132,10 @@ void CreateLetterPrinterFonts(LetterDocument* doc)
 
 // ---- the output ----
 
-// The lines of a layout that only measures: nothing reaches the DC.
-static void MeasureOnlyLine(i16, int, int, int, const char*) {}
+void DrawLetterMarkedText(i16 align, int left, int right, int y, const char* text)
+{
+    DrawMarkedText(align, left, right, y, text);
+}
 
 // The screen and printer output with a letter's properties: centred lines
 // stand exactly in the middle (the room halved by a shift), CR and LF reach
@@ -150,7 +152,7 @@ static void PrepareLetterOutput()
     out->keepsLineBreaks = 1;
     out->wrapInputLimit = WRAP_INPUT_MAX;
     out->recordLetterBlock = RecordLetterRegion;
-    out->placeMarkedLine = g_Layout.measure ? MeasureOnlyLine : 0;
+    out->placeMarkedLine = g_Layout.find ? DrawLetterMarkedText : 0;
 }
 
 static void ComputeLimits(LetterHeader* header)

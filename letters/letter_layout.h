@@ -8,9 +8,19 @@
 extern i16 g_LetterPageStart[PAGE_START_ENTRIES];
 extern i16 g_LetterKeptRowCount;  // region rows of the last layout (hit-test bound)
 
-// Modes 1 and 2 lay out at full page; for now mode 1 only measures (no text
-// is drawn) and mode 2 draws as mode 0 does.
+// Mode 0 draws the current page. Modes 1 and 2 lay out at full page: mode 1
+// only measures (no text is drawn) and records the mark position, mode 2
+// draws the marked characters red.
+//
+// The mark is kept beside the text (search_state.h: SetTableSearchMark with
+// the letter's search table, g_MarkSlot, g_MarkField, g_MarkOffset and
+// g_MatchLength). After a layout in mode 1 the mark position is g_MarkPage
+// (1-based page, 0 when no marked line was laid out), g_MarkX and g_MarkY
+// (full-scale page pixels of the mark's first character).
 void RenderLetter(LetterDocument* doc, i16 mode);
+// One line of the find modes: the mark's characters red in mode 2, the mark
+// position recorded in mode 1's pagination pass.
+void DrawLetterMarkedText(i16 align, int left, int right, int y, const char* text);
 // RenderLetter(doc, 0) without its drawing pass, for a print job to learn
 // the pages of its output (page count, page starts, region rows).
 void PaginateLetter(LetterDocument* doc);

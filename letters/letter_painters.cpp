@@ -15,15 +15,27 @@ static LayoutOutput* BodyOutput()
     return out;
 }
 
+// The find mark's characters in the next line or text laid out, when
+// `field` (as stored in `doc`) holds it.
+static void MarkFrom(LetterDocument* doc, const char* field)
+{
+    g_TextMark = NoMarkSpan();
+    NoteMarkedField(&g_TextMark, doc, field, 0);
+}
+
 // The text as lines from `x`, left-aligned; an empty text gives one empty line.
 static int AsLines(int x, int right, int y, const char* text)
 {
     return DrawResumeWrappedText(0, x, x, right, y, text);
 }
 
-static int AsLinesWhenPresent(int x, int right, int y, const char* text)
+// A section's stored field, with its mark, as lines when it holds text.
+static int FieldAsLines(LetterDocument* doc, const char* field, int x, int right, int y, const char* text)
 {
-    return HasText(text) ? AsLines(x, right, y, text) : y;
+    if (!HasText(text))
+        return y;
+    MarkFrom(doc, field);
+    return AsLines(x, right, y, text);
 }
 
 // A section's text as stored, ended at the field's end.
@@ -41,6 +53,7 @@ int LayOutDateSection(LetterDocument* doc, i16 slot, int left, int right, int y)
     LayoutOutput* out = BodyOutput();
     SectionText t;
     TakeText(&t, doc->section[slot]);
+    MarkFrom(doc, doc->section[slot]->text);
     y = AsLines(left, right, y, t.text);
     g_PreviousPainterType = LETTER_DATE;
     return y + out->lineHeight();
@@ -60,10 +73,11 @@ int DrawContactBlock(LetterDocument* doc, i16 slot, int left, int right, int y)
     COPY_FIELD(city, s->field4);
     COPY_FIELD(salutation, s->field5);
     const char* lines[] = {name.text, position, company, street, city};
-    for (const char* line : lines)
-        y = AsLinesWhenPresent(left, right, y, line);
+    const char* stored[] = {s->text, s->field1, s->field2, s->field3, s->field4};
+    for (int i = 0; i < 5; i++)
+        y = FieldAsLines(doc, stored[i], left, right, y, lines[i]);
     y += 2 * out->lineHeight();
-    y = AsLinesWhenPresent(left, right, y, salutation);
+    y = FieldAsLines(doc, s->field5, left, right, y, salutation);
     g_PreviousPainterType = LETTER_CONTACT;
     return y + out->lineHeight();
 }
@@ -73,6 +87,7 @@ int LayOutOpeningSection(LetterDocument* doc, i16 slot, int left, int right, int
     LayoutOutput* out = BodyOutput();
     SectionText t;
     TakeText(&t, doc->section[slot]);
+    MarkFrom(doc, doc->section[slot]->text);
     y = AsLines(left, right, y, t.text);
     g_PreviousPainterType = LETTER_OPENING;
     return y + out->lineHeight();
@@ -86,6 +101,7 @@ int LayOutClosingSection(LetterDocument* doc, i16 slot, int left, int right, int
     g_PreviousPainterType = LETTER_CLOSING;
     if (!HasText(t.text))
         return y;
+    MarkFrom(doc, doc->section[slot]->text);
     return AsLines(left, right, y, t.text) + out->lineHeight();
 }
 
@@ -98,6 +114,7 @@ int LayOutBodySection(LetterDocument* doc, i16 slot, int left, int right, int y)
     if (!HasText(t.text))
         return y;
     g_PreviousPainterType = LETTER_BODY;
+    MarkFrom(doc, doc->section[slot]->text);
     return AsLines(left, right, y, t.text) + out->lineHeight();
 }
 
@@ -111,6 +128,7 @@ int LayOutSignatureSection(LetterDocument* doc, i16 slot, int left, int right, i
     if (g_PreviousPainterType != LETTER_SIGNATURE) {
         char heading[sizeof header->heading[0] + 1];
         COPY_FIELD(heading, header->heading[LETTER_SIGNATURE]);
+        MarkFrom(doc, header->heading[LETTER_SIGNATURE]);
         y = AsLines(left, left + out->logPixelsX * 3 / 2, y, heading);
         if (out->recordLetterBlock)
             y = out->recordLetterBlock(doc, y, out->bottomLimit, LETTER_SIGNATURE, slot);
@@ -120,6 +138,7 @@ int LayOutSignatureSection(LetterDocument* doc, i16 slot, int left, int right, i
                                                          : left + out->logPixelsX * 7 / 4;
         SectionText t;
         TakeText(&t, s);
+        MarkFrom(doc, s->text);
         y = AsLines(x, right, y, t.text) + out->lineHeight();
     }
     g_PreviousPainterType = LETTER_SIGNATURE;
@@ -131,6 +150,7 @@ int LayOutFreeformSection(LetterDocument* doc, i16 slot, int left, int right, in
     LayoutOutput* out = BodyOutput();
     SectionText t;
     TakeText(&t, doc->section[slot]);
+    MarkFrom(doc, doc->section[slot]->text);
     y = AsLines(left, right, y, t.text);
     g_PreviousPainterType = type;
     return y + out->lineHeight();
@@ -145,6 +165,7 @@ int LayOutSincerelySection(LetterDocument* doc, i16 slot, int left, int right, i
     if (!HasText(t.text))
         return y;
     // Room for the signature below.
+    MarkFrom(doc, doc->section[slot]->text);
     return AsLines(left, right, y, t.text) + 4 * out->lineHeight();
 }
 
@@ -160,9 +181,11 @@ int DrawSenderBlock(LetterDocument* doc, i16 slot, int left, int right, int y, i
 
     out->selectFont(LETTER_FONT_NAME);
     if (nameOnly)
-        return AsLinesWhenPresent(left, right, y, name.text);
-    if (HasText(name.text))
+        return FieldAsLines(doc, s->text, left, right, y, name.text);
+    if (HasText(name.text)) {
+        MarkFrom(doc, s->text);
         y = DrawResumeWrappedText(align, left, left, right, y, name.text);
+    }
 
     char street[sizeof s->field1 + 1], city[sizeof s->field2 + 1];
     char phone1[sizeof s->field3 + 1], phone2[sizeof s->field4 + 1];
@@ -172,9 +195,12 @@ int DrawSenderBlock(LetterDocument* doc, i16 slot, int left, int right, int y, i
     COPY_FIELD(phone2, s->field4);
     out->selectFont(LETTER_FONT_BODY);
     int lh = out->lineHeight();
-    if (HasText(street))
+    if (HasText(street)) {
+        MarkFrom(doc, s->field1);
         y = DrawResumeWrappedText(align, left, left, right, y, street);
+    }
     if (HasText(city)) {
+        MarkFrom(doc, s->field2);
         DrawAlignedText(align, left, right, y, city);
         y += lh;
     }
@@ -185,14 +211,19 @@ int DrawSenderBlock(LetterDocument* doc, i16 slot, int left, int right, int y, i
             strcat(phones, FiveSpaces);
         strcat(phones, phone2);
         if (HasText(phones)) {
+            // The mark of either phone, in the joined line.
+            MarkFrom(doc, s->field3);
+            NoteMarkedField(&g_TextMark, doc, s->field4, (int)strlen(phones) - (int)strlen(phone2));
             DrawAlignedText(align, left, right, y, phones);
             y += lh;
         }
     } else {
         const char* phoneLines[] = {phone1, phone2};
-        for (const char* phone : phoneLines)
-            if (HasText(phone)) {
-                DrawAlignedText(align, left, right, y, phone);
+        const char* phoneFields[] = {s->field3, s->field4};
+        for (int i = 0; i < 2; i++)
+            if (HasText(phoneLines[i])) {
+                MarkFrom(doc, phoneFields[i]);
+                DrawAlignedText(align, left, right, y, phoneLines[i]);
                 y += lh;
             }
     }

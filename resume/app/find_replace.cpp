@@ -26,21 +26,18 @@ static void Inform(ResumeDocument* doc, const char* text)
     ShowMessage(doc->view, MB_ICONINFORMATION, text);
 }
 
-// Only the letters A to Z fold.
-static char Folded(char c)
-{
-    return c >= 'a' && c <= 'z' ? (char)(c - 'a' + 'A') : c;
-}
-
 static int IsEmpty(const char* field)
 {
     return !HasText(field);
 }
 
-// Fields a record's type leaves out of the search.
-static int Skipped(ResumeDocument* doc, i16 slot, i16 field)
+// Fields a record's type leaves out of the search, and the types past 16.
+static i16 Skipped(const void* d, i16 slot, i16 field)
 {
+    ResumeDocument* doc = (ResumeDocument*)d;
     ResumeSection* r = doc->section[slot];
+    if (r->type > 16)
+        return 1;
     if (r->type == SECTION_NAME && (field == 3 || field == 5 || field == 7 || field == 9))
         return doc->header->sectionAttribute[ATTR_NAME_SECTION] == 0 || !HasSecondaryAddress(doc, slot);
     u32 width;
@@ -50,39 +47,26 @@ static int Skipped(ResumeDocument* doc, i16 slot, i16 field)
     return 0;
 }
 
+static const SearchTable* FindTable()
+{
+    static SearchTable table;
+    if (!table.field) {
+        table = g_ResumeSearchTable;
+        table.skipped = Skipped;
+    }
+    return &table;
+}
+
 i16 FindInField(ResumeDocument* doc, const char* text, i16 field, i16 slot, i16 start, i16* position,
                 i16 ignoreCase)
 {
-    *position = 0;
-    i16 type = doc->section[slot]->type;
-    if (field == 0 && type == g_LastSearchedType && start == 0) {
-        g_EntryCounter++;
-        return 0;
-    }
-    if (type != g_LastSearchedType)
-        g_EntryCounter = 0;
-    if (type > 16 || Skipped(doc, slot, field))
-        return 0;
-    g_LastSearchedType = type;
-    u32 width;
-    const char* f = SearchFieldText(doc, slot, field, &width);
-    if (!f)
-        return 0;
-    int length = (int)strnlen(text, 100);
-    if (length == 0)
-        return 0;
-    int used = (int)strnlen(f, width);
-    for (int p = start < 0 ? 0 : start; p + length <= used; p++) {
-        int k = 0;
-        while (k < length && (ignoreCase ? Folded(f[p + k]) == Folded(text[k]) : f[p + k] == text[k]))
-            k++;
-        if (k == length) {
-            SetSearchMark(doc, slot, field, (i16)p, (i16)length);
-            *position = (i16)p;
-            return 1;
-        }
-    }
-    return 0;
+    return SearchTableField(FindTable(), doc, text, field, slot, start, position, ignoreCase);
+}
+
+static i16 FieldOfResume(const void* doc, const char* text, i16 field, i16 slot, i16 start, i16* position,
+                         i16 ignoreCase)
+{
+    return FindInField((ResumeDocument*)doc, text, field, slot, start, position, ignoreCase);
 }
 
 i16 FindNextMatch(ResumeDocument* doc, const char* text, i16 ignoreCase)
@@ -90,23 +74,11 @@ i16 FindNextMatch(ResumeDocument* doc, const char* text, i16 ignoreCase)
     i16 slot = Continuing ? g_SearchSlot : 0;
     i16 field = Continuing ? g_SearchField : 0;
     i16 start = Continuing ? g_SearchPosition : 0;
-    for (; slot < SECTION_SLOTS; slot++, field = 0, start = 0) {
-        ResumeSection* r = doc->section[slot];
-        if (r->type == SECTION_FREE || !IsMarkedToUse(r))
-            continue;
-        for (; field < SEARCH_FIELDS; field++, start = 0) {
-            i16 position;
-            if (FindInField(doc, text, field, slot, start, &position, ignoreCase)) {
-                Continuing = 1;
-                Replaced = 0;
-                g_SearchSlot = slot;
-                g_SearchField = field;
-                g_SearchPosition = (i16)(position + 1);
-                return 1;
-            }
-        }
-    }
-    return 0;
+    if (!SearchTableFrom(FindTable(), doc, text, ignoreCase, slot, field, start, FieldOfResume))
+        return 0;
+    Continuing = 1;
+    Replaced = 0;
+    return 1;
 }
 
 void ClearHighlightMarks(ResumeDocument* doc)
@@ -118,26 +90,7 @@ void ClearHighlightMarks(ResumeDocument* doc)
 
 i16 ReplaceCurrentMatch()
 {
-    ResumeDocument* doc = FindDocument;
-    u32 width;
-    char* f = SearchFieldText(doc, g_SearchSlot, g_SearchField, &width);
-    if (!f)
-        return 0;
-    int at = g_SearchPosition - 1, length = g_MatchLength;
-    int used = (int)strnlen(f, width);
-    int inserted = (int)strlen(ReplacementText);
-    if (at < 0 || at + length > used || used - length + inserted > (int)width - 1)
-        return 0;  // the search passes the match
-    char result[1000];
-    memcpy(result, f, at);
-    memcpy(result + at, ReplacementText, inserted);
-    memcpy(result + at + inserted, f + at + length, used - at - length);
-    int n = used - length + inserted;
-    memcpy(f, result, n);
-    memset(f + n, 0, width - n);
-    g_SearchPosition = (i16)(at + inserted);
-    SetSearchMark(doc, g_SearchSlot, g_SearchField, (i16)at, (i16)inserted);
-    return 1;
+    return ReplaceTableMatch(FindTable(), FindDocument, ReplacementText);
 }
 
 int ReplaceAll()

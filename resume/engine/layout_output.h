@@ -74,7 +74,7 @@ struct TextMarkSpan {
 extern TextMarkSpan g_TextMark;
 // Adds to `span` the mark of `doc` when `field` (a record field or heading,
 // as stored) is the marked one and stands in the text from character `at`.
-void NoteMarkedField(TextMarkSpan* span, ResumeDocument* doc, const char* field, int at);
+void NoteMarkedField(TextMarkSpan* span, const void* doc, const char* field, int at);
 inline TextMarkSpan NoMarkSpan()
 {
     TextMarkSpan span = {-1, -1, 0};

@@ -11,7 +11,7 @@ static char WrapBuffer[WRAP_BUFFER_SIZE];
 
 TextMarkSpan g_TextMark = {-1, -1, 0};
 
-void NoteMarkedField(TextMarkSpan* span, ResumeDocument* doc, const char* field, int at)
+void NoteMarkedField(TextMarkSpan* span, const void* doc, const char* field, int at)
 {
     if (!g_LayoutOutput || !g_LayoutOutput->placeMarkedLine || field != MarkedField(doc))
         return;
