@@ -3,6 +3,7 @@
 #include "letter_app.h"
 #include "letter_document.h"
 #include "letter_layout.h"
+#include "letter_find.h"
 #include "letter_ids.h"
 #include "frame_shell.h"
 #include "document_printing.h"
@@ -20,6 +21,7 @@ enum {
     EXPERT_NEW_LETTER = 35,
     HELP_PRINTER_SETUP = 28,
     HELP_PRINT = 29,
+    HELP_FIND = 30,
     HELP_ADD_SECTION = 32,
     HELP_FORMAT = 36,
     HELP_SPELLING = 42
@@ -182,6 +184,18 @@ static void FormatDialogCommand(LetterDocument* doc, int command)
     DrawLetterSelectionFrame(doc, 1);
 }
 
+// Edit > Find and Edit > Replace, then the view redrawn.
+static void FindCommand(LetterDocument* doc, int command)
+{
+    g_HelpContextId = HELP_FIND;
+    if (command == CMD_FIND)
+        ShowLetterFindDialog(doc);
+    else
+        ShowLetterReplaceDialog(doc);
+    g_HelpContextId = HELP_MAIN;
+    InvalidateRect(doc->view, 0, TRUE);
+}
+
 static void PrinterSetupCommand()
 {
     g_HelpContextId = HELP_PRINTER_SETUP;
@@ -237,6 +251,10 @@ static int LetterDocumentCommand(HWND frame, LetterDocument* doc, int command)
         break;
     case CMD_LETTERHEAD_STYLE: LetterheadStyleCommand(doc); break;
     case CMD_GLOSSARY: ShowLetterGlossary(); break;
+    case CMD_FIND:
+    case CMD_REPLACE:
+        FindCommand(doc, command);
+        break;
     default: return 0;
     }
     return 1;
@@ -270,7 +288,7 @@ int LetterCommand(HWND frame, int command)
     case CMD_CLOSE_ALL: CloseAllDocuments(); break;
     case CMD_IMPORT_CONTACT: ImportContactFile(); break;
     case CMD_ABOUT: RunLetterAboutDialog(); break;
-    default: return 0;  // Export, Find, Replace, Spelling: not yet
+    default: return 0;  // Export, Spelling: not yet
     }
     UpdateLetterMenuState();
     return 0;
