@@ -127,8 +127,7 @@ int ReplaceAll()
     // A replacement that would not fit is passed over, so the walk ends.
     while (FindNextMatch(doc, SearchText, ReplaceIgnoreCase)) {
         found = 1;
-        if (ReplaceCurrentLetterMatch() || !ReplacementText[0])
-            replaced++;
+        replaced += ReplaceTableMatch(&g_LetterSearchTable, doc, ReplacementText);
     }
     if (found) {
         g_HighlightMode = 0;

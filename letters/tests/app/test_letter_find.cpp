@@ -22,6 +22,21 @@ std::string At(int slot, int field, int offset)
     return std::to_string(slot) + ":" + std::to_string(field) + ":" + std::to_string(offset);
 }
 
+int RedPixels(HWND view)
+{
+    HDC dc = GetDC(view);
+    RECT client;
+    GetClientRect(view, &client);
+    int red = 0;
+    for (int y = 0; y < client.bottom; y++)
+        for (int x = 0; x < client.right; x++) {
+            COLORREF p = GetPixel(dc, x, y);
+            red += GetRValue(p) > 0xC0 && GetGValue(p) < 0x60 && GetBValue(p) < 0x60;
+        }
+    ReleaseDC(view, dc);
+    return red;
+}
+
 // The sections' records as they stand.
 std::string Records(LetterDocument* doc)
 {
@@ -86,6 +101,12 @@ protected:
         AnswerDialogs({inside});
         Command(command);
         StopAnsweringDialogs();
+        EXPECT_FALSE(g_DialogDriver.seen.empty());
+        if (!g_DialogDriver.seen.empty()) {
+            EXPECT_EQ(g_DialogDriver.seen[0].caption, command == CMD_FIND ? "Find" : "Replace");
+            EXPECT_EQ(g_DialogDriver.seen[0].helpContext, 30);
+            EXPECT_EQ(g_DialogDriver.seen[0].owner, g_FrameWindow);
+        }
         std::vector<std::string> boxes;
         for (size_t k = 1; k < g_DialogDriver.seen.size(); k++)
             boxes.push_back(g_DialogDriver.seen[k].text);
@@ -363,9 +384,15 @@ TEST_F(LetterFind, TheMarkIsMeasuredInTheJoinedPhoneLine)
         }
         y = g_MarkY;
         xs.push_back(g_MarkX);
-        RenderLetter(doc, RENDER_MARKED);  // draws without harm
     }
+    // Drawn marked, the view shows red characters; drawn plainly, none.
+    doc->header->scrollX = doc->header->scrollY = 0;
+    RenderLetter(doc, RENDER_MARKED);
+    int marked = RedPixels(doc->view);
     ClearSearchMark();
+    RenderLetter(doc, RENDER_DRAW);
+    EXPECT_GT(marked, 0);
+    EXPECT_EQ(RedPixels(doc->view), 0);
     ASSERT_EQ(xs.size(), 4u);
     EXPECT_LT(xs[0], xs[1]);
     EXPECT_LT(xs[1], xs[2]);
