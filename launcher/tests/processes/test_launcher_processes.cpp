@@ -92,6 +92,96 @@ struct Launcher {
     ~Launcher() { Close(); }
 };
 
+// Each program's window count: a start makes exactly one.
+int WindowsOfClass(const char* frameClass)
+{
+    int count = 0;
+    for (HWND w = FindWindowA(frameClass, NULL); w; w = FindWindowExA(NULL, w, frameClass, NULL))
+        count++;
+    return count;
+}
+
+// A program started by another, to be closed through its window.
+ProgramRun RunOfWindow(HWND window)
+{
+    ProgramRun run = {};
+    GetWindowThreadProcessId(window, &run.info.dwProcessId);
+    run.info.hProcess = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION | PROCESS_TERMINATE, FALSE,
+                                    run.info.dwProcessId);
+    run.started = run.info.hProcess != NULL;
+    return run;
+}
+
+// Cancels the dialog a program opens with, when it shows one.
+void CancelStartDialog(const ProgramRun& run, DWORD milliseconds = 3000)
+{
+    HWND dialog = WaitForWindowOfProcess(run, "#32770", milliseconds);
+    if (dialog) {
+        WaitForInputIdle(run.info.hProcess, 5000);
+        PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+        WaitUntil([&] { return !IsWindow(dialog); });
+    }
+    WaitForInputIdle(run.info.hProcess, 5000);
+}
+
+// The process's message box once it reads `text`.
+HWND WaitForMessageBox(DWORD process, const std::string& text, DWORD milliseconds = 15000)
+{
+    struct Search {
+        DWORD process;
+        const std::string* text;
+        HWND found;
+        static BOOL CALLBACK Look(HWND window, LPARAM lParam)
+        {
+            Search* search = (Search*)lParam;
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            char className[32] = "";
+            GetClassNameA(window, className, sizeof className);
+            if (owner == search->process && strcmp(className, "#32770") == 0 && BoxText(window) == *search->text) {
+                search->found = window;
+                return FALSE;
+            }
+            return TRUE;
+        }
+    } search = {process, &text, NULL};
+    WaitUntil([&] {
+        EnumWindows(Search::Look, (LPARAM)&search);
+        return search.found != NULL;
+    }, milliseconds);
+    return search.found;
+}
+
+// The z-order position of a top-level window, 0 at the top.
+int ZOrder(HWND window)
+{
+    int at = 0;
+    for (HWND w = GetTopWindow(NULL); w; w = GetWindow(w, GW_HWNDNEXT), at++)
+        if (w == window)
+            return at;
+    return -1;
+}
+
+// A program folder holding the named programs of build/dist and every file
+// they read.
+std::string SuiteFolder(const char* name, std::initializer_list<const char*> programs)
+{
+    std::string folder = MakeScratchFolder(name);
+    std::string dist = DistFolder();
+    for (const char* program : programs)
+        CopyFileA((dist + "\\" + program).c_str(), (folder + "\\" + program).c_str(), FALSE);
+    for (const char* file : {"SPELL.dic", "spell.tab", "ram.dic", "rcustom.dic", "qcustom.dic", "Plainout32.dll",
+                             "Richout32.dll", "sounder.wav", "stop.wav"})
+        CopyFileA((dist + "\\" + file).c_str(), (folder + "\\" + file).c_str(), FALSE);
+    return folder;
+}
+
+// The Go items and Exit of the editors' and the contact program's menus.
+const int ResumeGoLetters = 602;
+const int LetterGoContacts = 601, LetterGoResume = 602;
+const int ContactGoLetters = 602;
+const int ProgramExit = 109;
+
 class LauncherProcesses : public ::testing::Test {
 protected:
     void SetUp() override
@@ -184,9 +274,135 @@ TEST_F(LauncherProcesses, ButtonsAndGoMenuStartOrBringForwardThePrograms)
     EXPECT_EQ(0u, launcher.Close());
 }
 
-// The close box of the resume and contact programs, and the step every
-// program takes at its end, bring the launcher's window to the top and the
-// foreground.
+// The real programs together, from a program folder with spaces: the letter
+// program starts once from the launcher and from the others' Go menus, and
+// comes to the top once running; its own Go menu does the same for the
+// contact and resume programs.
+TEST_F(LauncherProcesses, TheLetterProgramStartsOnceAndComesForwardFromEveryGoMenu)
+{
+    for (const char* frameClass : {"JobcontactClass", "BRFRAME", "RBFRAME"})
+        ASSERT_EQ(FindWindowA(frameClass, NULL), (HWND)0) << frameClass << " is running";
+    std::string folder =
+        SuiteFolder("suite program folder", {"Hubrix32.exe", "Cvkit32.exe", "Lettrix32.exe", "Contabs32.exe"});
+    Launcher launcher;
+    ASSERT_TRUE(launcher.Start(folder));
+
+    struct Case {
+        const char* what;
+        const char* fromClass;  // the program whose Go item or button is used
+        int command;            // 0: a click on the launcher's letter button
+        const char* toClass;
+        const char* title;      // the started program's
+        bool closeFirst;        // the program is ended before the command
+    } cases[] = {
+        {"launcher Go > Quillon Letters starts it", LauncherClass, CMD_GO_LETTERS, "BRFRAME", "Quillon Letters"},
+        {"the launcher's letter button raises it", LauncherClass, 0, "BRFRAME", "Quillon Letters"},
+        {"its Go > Huntlog Manager starts the contact program", "BRFRAME", LetterGoContacts, "JobcontactClass",
+         "Huntlog Manager"},
+        {"its Go > Profolio starts the resume program", "BRFRAME", LetterGoResume, "RBFRAME", "Profolio"},
+        {"its Go > Huntlog Manager raises the contact program", "BRFRAME", LetterGoContacts, "JobcontactClass",
+         "Huntlog Manager"},
+        {"its Go > Profolio raises the resume program", "BRFRAME", LetterGoResume, "RBFRAME", "Profolio"},
+        {"the resume program's Go raises it", "RBFRAME", ResumeGoLetters, "BRFRAME", "Quillon Letters"},
+        {"the contact program's Go raises it", "JobcontactClass", ContactGoLetters, "BRFRAME", "Quillon Letters"},
+        {"the resume program's Go starts it", "RBFRAME", ResumeGoLetters, "BRFRAME", "Quillon Letters", true},
+        {"the contact program's Go starts it", "JobcontactClass", ContactGoLetters, "BRFRAME", "Quillon Letters",
+         true},
+    };
+    for (const Case& c : cases) {
+        if (c.closeFirst) {
+            ProgramRun running = RunOfWindow(FindWindowA(c.toClass, NULL));
+            ASSERT_TRUE(running.started) << c.what;
+            ASSERT_EQ(0u, CloseProgram(running, c.toClass)) << c.what;
+        }
+        HWND from = FindWindowA(c.fromClass, NULL);
+        ASSERT_NE(from, (HWND)0) << c.what;
+        HWND before = FindWindowA(c.toClass, NULL);
+        SetWindowPos(from, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        if (before) {
+            ASSERT_TRUE(WaitUntil([&] { return ZOrder(from) < ZOrder(before); }, 5000)) << c.what;
+        }
+        if (c.command) {
+            PostMessageA(from, WM_COMMAND, c.command, 0);
+        } else {
+            LPARAM at = MAKELPARAM(500, 184 + 30);
+            PostMessageA(from, WM_LBUTTONDOWN, MK_LBUTTON, at);
+            PostMessageA(from, WM_LBUTTONUP, 0, at);
+        }
+        HWND to = 0;
+        if (before) {
+            to = before;
+            EXPECT_TRUE(WaitUntil([&] { return ZOrder(to) < ZOrder(from); }, 10000)) << c.what;
+            Sleep(1000);  // time for a start that should not happen
+        } else {
+            ASSERT_TRUE(WaitUntil([&] { return (to = FindWindowA(c.toClass, NULL)) != NULL; }, 30000)) << c.what;
+            ProgramRun started = RunOfWindow(to);
+            CancelStartDialog(started);
+            CloseHandle(started.info.hProcess);
+            EXPECT_EQ(c.title, Caption(to)) << c.what;
+        }
+        EXPECT_EQ(1, WindowsOfClass(c.toClass)) << c.what;
+        EXPECT_EQ(to, FindWindowA(c.toClass, NULL)) << c.what;
+    }
+    for (const char* frameClass : {"JobcontactClass", "BRFRAME", "RBFRAME"}) {
+        ProgramRun running = RunOfWindow(FindWindowA(frameClass, NULL));
+        if (running.started) {
+            EXPECT_EQ(0u, CloseProgram(running, frameClass)) << frameClass;
+        }
+    }
+    EXPECT_EQ(0u, launcher.Close());
+}
+
+// A program folder without the letter program, and one holding it alone:
+// each Go item names the missing program in a message with its caller's
+// caption, and the caller runs on.
+TEST_F(LauncherProcesses, GoToAMissingProgramNamesItInAMessage)
+{
+    for (const char* frameClass : {"JobcontactClass", "BRFRAME", "RBFRAME"})
+        ASSERT_EQ(FindWindowA(frameClass, NULL), (HWND)0) << frameClass << " is running";
+    std::string withoutLetters =
+        SuiteFolder("suite without letters", {"Hubrix32.exe", "Cvkit32.exe", "Contabs32.exe"});
+    std::string lettersAlone = SuiteFolder("letters alone", {"Lettrix32.exe"});
+    struct Case {
+        const std::string& folder;
+        const char* exe;
+        const char* frameClass;
+        int command;
+        const char* message;
+        const char* caption;
+    } cases[] = {
+        {withoutLetters, "Hubrix32.exe", LauncherClass, CMD_GO_LETTERS, "Error Finding Quillon Letters Application",
+         "The Brivant Resume"},
+        {withoutLetters, "Cvkit32.exe", "RBFRAME", ResumeGoLetters, "Error Finding Quillon Letters Application",
+         "The Brivant Resume"},
+        {withoutLetters, "Contabs32.exe", "JobcontactClass", ContactGoLetters,
+         "Error Finding Quillon Letters Application", "Huntlog Manager"},
+        {lettersAlone, "Lettrix32.exe", "BRFRAME", LetterGoContacts, "Error Finding Huntlog Application",
+         "Quillon Letters"},
+        {lettersAlone, "Lettrix32.exe", "BRFRAME", LetterGoResume, "Error Finding Brivant Resume Application",
+         "Quillon Letters"},
+    };
+    for (const Case& c : cases) {
+        ProgramRun run = StartProgram(c.folder + "\\" + c.exe, "", c.folder);
+        ASSERT_TRUE(run.started) << c.exe;
+        HWND frame = WaitForWindowOfProcess(run, c.frameClass, 30000);
+        ASSERT_NE(frame, (HWND)0) << c.exe;
+        CancelStartDialog(run);
+        PostMessageA(frame, WM_COMMAND, c.command, 0);
+        HWND box = WaitForMessageBox(run.info.dwProcessId, c.message);
+        EXPECT_NE(box, (HWND)0) << c.exe << " " << c.message;
+        if (box) {
+            EXPECT_EQ(c.caption, Caption(box)) << c.exe;
+            PostMessageA(box, WM_COMMAND, IDOK, 0);
+            EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box); })) << c.exe;
+        }
+        EXPECT_TRUE(IsWindow(frame)) << c.exe;
+        EXPECT_EQ(0u, CloseProgram(run, c.frameClass)) << c.exe;
+    }
+}
+
+// Exit and the close box of each program bring the launcher's window to the
+// top and the foreground; without a launcher the foreground stays where it is.
 TEST_F(LauncherProcesses, TheProgramsHandBackToTheLauncherWhenTheyEnd)
 {
     struct Case {
@@ -196,33 +412,51 @@ TEST_F(LauncherProcesses, TheProgramsHandBackToTheLauncherWhenTheyEnd)
         WPARAM wParam;
     } cases[] = {
         {"Contabs32.exe", "JobcontactClass", WM_CLOSE, 0},
+        {"Contabs32.exe", "JobcontactClass", WM_COMMAND, ProgramExit},
         {"Cvkit32.exe", "RBFRAME", WM_CLOSE, 0},
+        {"Cvkit32.exe", "RBFRAME", WM_COMMAND, ProgramExit},
+        {"Lettrix32.exe", "BRFRAME", WM_CLOSE, 0},
+        {"Lettrix32.exe", "BRFRAME", WM_COMMAND, ProgramExit},
     };
+    for (bool withLauncher : {true, false}) {
+        Launcher launcher;
+        if (withLauncher) {
+            ASSERT_TRUE(launcher.Start(DistFolder()));
+        }
+        for (const Case& c : cases) {
+            std::string what = std::string(c.exe) + (c.message == WM_CLOSE ? " close box" : " Exit") +
+                               (withLauncher ? "" : " without a launcher");
+            ASSERT_EQ(FindWindowA(c.frameClass, NULL), (HWND)0) << what << ": running";
+            ProgramRun program = StartProgram(DistFolder() + "\\" + c.exe, "", DistFolder());
+            ASSERT_TRUE(program.started) << what;
+            HWND frame = WaitForWindowOfProcess(program, c.frameClass, 30000);
+            ASSERT_NE(frame, (HWND)0) << what;
+            CancelStartDialog(program, 5000);
+            HWND here = MakeForegroundWindowHere();
+            WaitUntil([&] { return GetForegroundWindow() == here; }, 3000);
+            PostMessageA(frame, c.message, c.wParam, 0);
+            EXPECT_EQ(0u, WaitForExit(program, 20000)) << what;
+            if (withLauncher) {
+                EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == launcher.window; }, 5000)) << what;
+                EXPECT_TRUE(Above(launcher.window, here)) << what;
+            } else {
+                Sleep(500);
+                EXPECT_EQ(here, GetForegroundWindow()) << what;
+            }
+            DestroyWindow(here);
+        }
+        if (withLauncher) {
+            EXPECT_EQ(0u, launcher.Close());
+        }
+    }
+}
+
+// ActivateLauncher, the step each program takes after its message loop,
+// from this process.
+TEST_F(LauncherProcesses, ActivatingTheLauncherFromAnotherProcess)
+{
     Launcher launcher;
     ASSERT_TRUE(launcher.Start(DistFolder()));
-    for (const Case& c : cases) {
-        ASSERT_EQ(FindWindowA(c.frameClass, NULL), (HWND)0) << c.exe << " is running";
-        ProgramRun program = StartProgram(DistFolder() + "\\" + c.exe, "", DistFolder());
-        ASSERT_TRUE(program.started) << c.exe;
-        HWND frame = WaitForWindowOfProcess(program, c.frameClass, 30000);
-        ASSERT_NE(frame, (HWND)0) << c.exe;
-        // Its start dialog, when it shows one, is cancelled first.
-        HWND dialog = WaitForWindowOfProcess(program, "#32770", 5000);
-        if (dialog) {
-            WaitForInputIdle(program.info.hProcess, 5000);
-            PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
-            WaitUntil([&] { return !IsWindow(dialog); });
-        }
-        HWND here = MakeForegroundWindowHere();
-        WaitUntil([&] { return GetForegroundWindow() == here; }, 3000);
-        EXPECT_EQ(0u, CloseProgram(program, c.frameClass)) << c.exe;
-        EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == launcher.window; }, 5000)) << c.exe;
-        EXPECT_TRUE(Above(launcher.window, here)) << c.exe;
-        DestroyWindow(here);
-    }
-
-    // The step a program takes after its message loop, alone (the letter
-    // program's only one), from this process.
     HWND here = MakeForegroundWindowHere();
     ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == here; }, 3000));
     ActivateLauncher();
@@ -244,11 +478,14 @@ namespace {
 struct SuiteProgram {
     const char* exe;
     const char* frameClass;
+    bool oneInstance;      // a second start hands over to the first and ends
+    bool emptiesClipboard; // at start and at exit
 };
-const SuiteProgram OneInstancePrograms[] = {
-    {"Hubrix32.exe", "mymainFRAME"},
-    {"Contabs32.exe", "JobcontactClass"},
-    {"Cvkit32.exe", "RBFRAME"},
+const SuiteProgram SuitePrograms[] = {
+    {"Hubrix32.exe", "mymainFRAME", true, false},
+    {"Contabs32.exe", "JobcontactClass", true, true},
+    {"Cvkit32.exe", "RBFRAME", true, true},
+    {"Lettrix32.exe", "BRFRAME", false, true},
 };
 
 void PutOnClipboard(const std::string& text)
@@ -260,30 +497,25 @@ void PutOnClipboard(const std::string& text)
 }
 
 // Starts the program and cancels the dialog it opens with, if any.
-HWND StartAndSettle(ProgramRun& run, const SuiteProgram& p)
+HWND StartAndSettle(ProgramRun& run, const SuiteProgram& p, const std::string& arguments = "")
 {
-    run = StartProgram(DistFolder() + "\\" + p.exe, "", DistFolder());
+    run = StartProgram(DistFolder() + "\\" + p.exe, arguments, DistFolder());
     if (!run.started)
         return 0;
     HWND frame = WaitForWindowOfProcess(run, p.frameClass, 30000);
-    HWND dialog = WaitForWindowOfProcess(run, "#32770", 3000);
-    if (dialog) {
-        WaitForInputIdle(run.info.hProcess, 5000);
-        PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
-        WaitUntil([&] { return !IsWindow(dialog); });
-    }
-    WaitForInputIdle(run.info.hProcess, 5000);
+    CancelStartDialog(run);
     return frame;
 }
 
 }  // namespace
 
 // A second start of a one-instance program brings the first forward, opens
-// nothing named on its command line and exits with code 1.
-TEST_F(LauncherProcesses, ASecondStartOfEachOneInstanceProgramBringsTheFirstForward)
+// nothing named on its command line and exits with code 1; a second letter
+// program runs on with a frame of its own.
+TEST_F(LauncherProcesses, ASecondStartOfEachProgram)
 {
     std::string named = MakeScratchFolder("second start") + "\\named.brd";
-    for (const SuiteProgram& p : OneInstancePrograms) {
+    for (const SuiteProgram& p : SuitePrograms) {
         ASSERT_EQ(FindWindowA(p.frameClass, NULL), (HWND)0) << p.exe << " is running";
         ProgramRun first;
         HWND frame = StartAndSettle(first, p);
@@ -291,21 +523,33 @@ TEST_F(LauncherProcesses, ASecondStartOfEachOneInstanceProgramBringsTheFirstForw
         std::string caption = Caption(frame);
         HWND here = MakeForegroundWindowHere();
         WaitUntil([&] { return GetForegroundWindow() == here; }, 3000);
-        ProgramRun second = StartProgram(DistFolder() + "\\" + p.exe, named, DistFolder());
-        ASSERT_TRUE(second.started) << p.exe;
-        EXPECT_EQ(1u, WaitForExit(second, 30000)) << p.exe;
-        EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == frame; }, 3000)) << p.exe;
-        EXPECT_EQ(caption, Caption(frame)) << p.exe;
-        EXPECT_EQ(WaitForWindowOfProcess(first, "#32770", 300), (HWND)0) << p.exe << ": nothing opened";
+        if (p.oneInstance) {
+            ProgramRun second = StartProgram(DistFolder() + "\\" + p.exe, named, DistFolder());
+            ASSERT_TRUE(second.started) << p.exe;
+            EXPECT_EQ(1u, WaitForExit(second, 30000)) << p.exe;
+            EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == frame; }, 3000)) << p.exe;
+            EXPECT_EQ(caption, Caption(frame)) << p.exe;
+            EXPECT_EQ(WaitForWindowOfProcess(first, "#32770", 300), (HWND)0) << p.exe << ": nothing opened";
+        } else {
+            ProgramRun second;
+            HWND secondFrame = StartAndSettle(second, p);
+            EXPECT_NE(secondFrame, (HWND)0) << p.exe;
+            EXPECT_NE(secondFrame, frame) << p.exe;
+            EXPECT_EQ(2, WindowsOfClass(p.frameClass)) << p.exe;
+            EXPECT_EQ((DWORD)WAIT_TIMEOUT, WaitForSingleObject(first.info.hProcess, 0)) << p.exe;
+            EXPECT_EQ(0u, CloseProgram(second, p.frameClass)) << p.exe;
+        }
         DestroyWindow(here);
         EXPECT_EQ(0u, CloseProgram(first, p.frameClass)) << p.exe;
     }
 }
 
-// The resume and contact programs empty the clipboard at start and at exit.
+// The editors and the contact program empty the clipboard at start and at exit.
 TEST_F(LauncherProcesses, TheEditorsAndTheContactProgramEmptyTheClipboardAtStartAndExit)
 {
-    for (const SuiteProgram& p : {OneInstancePrograms[1], OneInstancePrograms[2]}) {
+    for (const SuiteProgram& p : SuitePrograms) {
+        if (!p.emptiesClipboard)
+            continue;
         PutOnClipboard("before the start");
         ProgramRun run;
         ASSERT_NE(StartAndSettle(run, p), (HWND)0) << p.exe;
