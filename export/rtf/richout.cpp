@@ -35,23 +35,31 @@ static void WriteRtfText(const char* text, int length, int faceName)
     ExportWrite(text + start, (u32)(length - start));
 }
 
-static void WriteRtfResumeHeader(ResumeDocument* doc)
+// The RTF header: the code page, a font table of `count` entries (\f0 up)
+// and the margins in twips from hundredths of an inch.
+static void WriteRtfHeader(const FontEntry* fonts, int count, int left, int right, int top, int bottom)
 {
-    ResumeHeader* header = doc->header;
     ExportWriteText("{\\rtf1\\ansi\\ansicpg1252{\\fonttbl");
     char piece[96];
-    for (int i = 0; i < FONT_ELEMENTS; i++) {
+    for (int i = 0; i < count; i++) {
         snprintf(piece, sizeof piece, "{\\f%d\\froman ", i);
         ExportWriteText(piece);
-        char face[sizeof header->fonts[i].faceName + 1];
-        COPY_FIELD(face, header->fonts[i].faceName);
+        char face[sizeof fonts[i].faceName + 1];
+        COPY_FIELD(face, fonts[i].faceName);
         WriteRtfText(face, (int)strlen(face), 1);
         ExportWriteText(";}");
     }
     ExportWriteText("}");
-    snprintf(piece, sizeof piece, "\\margl%d\\margr%d\\margt%d\\margb%d", header->leftMargin * 1440 / 100,
-             header->rightMargin * 1440 / 100, header->topMargin * 1440 / 100, header->bottomMargin * 1440 / 100);
+    snprintf(piece, sizeof piece, "\\margl%d\\margr%d\\margt%d\\margb%d", left * 1440 / 100, right * 1440 / 100,
+             top * 1440 / 100, bottom * 1440 / 100);
     ExportWriteText(piece);
+}
+
+static void WriteRtfResumeHeader(ResumeDocument* doc)
+{
+    ResumeHeader* header = doc->header;
+    WriteRtfHeader(header->fonts, FONT_ELEMENTS, header->leftMargin, header->rightMargin, header->topMargin,
+                   header->bottomMargin);
 }
 
 // The paragraph head of a line at x in the current element font.
