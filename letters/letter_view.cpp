@@ -7,6 +7,7 @@
 #include "letter_layout.h"
 #include "letter_ids.h"
 #include "frame_shell.h"
+#include "view_shell.h"
 #include "page_regions.h"
 #include "view_keys.h"
 #include "toolbar_strip.h"
@@ -125,35 +126,16 @@ void PaintLetterWindow(HWND window, HDC)
 
 // ---- messages ----
 
-// The letter of the MDI client's active view, if there is one, becomes the
-// active letter.
-static void ActivateViewOnTop()
-{
-    HWND view = g_MdiClient ? (HWND)SendMessageA(g_MdiClient, WM_MDIGETACTIVE, 0, 0) : NULL;
-    int index = DocumentIndexFromWindow(view);
-    if (index >= 0 && LetterDocumentAt(index)->header)
-        g_DocumentTable.active = (i16)index;
-}
+static i16 QuerySaveLetterAt(int index) { return QuerySaveLetter(LetterDocumentAt(index)); }
+static void FreeLetterAt(int index) { FreeLetterMemory(LetterDocumentAt(index)); }
+static void UpdateLetterMenus() { UpdateLetterMenuState(); }
+
+static const ViewKind LetterViewKind = {
+    QuerySaveLetterAt, FreeLetterAt, UpdateLetterMenus, &LetterDialogOpen};
 
 static LRESULT OnClose(HWND window)
 {
-    int index = DocumentIndexFromWindow(window);
-    if (index < 0 || LetterDialogOpen)
-        return 0;
-    LetterDocument* doc = LetterDocumentAt(index);
-    if (!QuerySaveLetter(doc)) {
-        UpdateLetterMenuState();
-        return 0;
-    }
-    FreeLetterMemory(doc);
-    g_DocumentTable.count--;
-    if (g_DocumentTable.active == index)
-        g_DocumentTable.active = -1;
-    DefMDIChildProcA(window, WM_CLOSE, 0, 0);
-    if (g_DocumentTable.active < 0)
-        ActivateViewOnTop();
-    UpdateLetterMenuState();
-    return 1;
+    return CloseDocumentView(&LetterViewKind, window);
 }
 
 // The end of the session: the letter is freed only once its question is

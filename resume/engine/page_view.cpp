@@ -2,6 +2,7 @@
 // selection frame, clicks and keys, scrolling across pages, activation and
 // closing with the save question.
 #include "page_view.h"
+#include "view_shell.h"
 #include "resume_document.h"
 #include "layout.h"
 #include "frame.h"
@@ -147,37 +148,16 @@ void PaintWindow(HWND window, HDC)
 
 // ---- messages ----
 
-// The document of the MDI client's active view, if there is one, becomes the
-// active document.
-static void ActivateViewOnTop()
-{
-    HWND view = g_MdiClient ? (HWND)SendMessageA(g_MdiClient, WM_MDIGETACTIVE, 0, 0) : NULL;
-    int index = DocumentIndexFromWindow(view);
-    if (index >= 0 && ResumeDocumentAt(index)->header)
-        g_DocumentTable.active = (i16)index;
-}
+static i16 QuerySaveDocumentAt(int index) { return QuerySaveDocument(ResumeDocumentAt(index)); }
+static void FreeDocumentAt(int index) { FreeDocumentMemory(ResumeDocumentAt(index)); }
+static void UpdateResumeMenus() { UpdateMenuState(); }
+
+static const ViewKind ResumeViewKind = {
+    QuerySaveDocumentAt, FreeDocumentAt, UpdateResumeMenus, &SectionDialogOpen};
 
 static LRESULT OnClose(HWND window)
 {
-    int index = DocumentIndexFromWindow(window);
-    if (index < 0 || SectionDialogOpen)
-        return 0;
-    ResumeDocument* doc = ResumeDocumentAt(index);
-    if (!QuerySaveDocument(doc)) {
-        UpdateMenuState();
-        return 0;
-    }
-    FreeDocumentMemory(doc);
-    g_DocumentTable.count--;
-    // Another document stays active when this one was not; when it was, the
-    // MDI client activates the view left on top as this one goes.
-    if (g_DocumentTable.active == index)
-        g_DocumentTable.active = -1;
-    DefMDIChildProcA(window, WM_CLOSE, 0, 0);
-    if (g_DocumentTable.active < 0)
-        ActivateViewOnTop();
-    UpdateMenuState();
-    return 1;
+    return CloseDocumentView(&ResumeViewKind, window);
 }
 
 static void OnActivate(HWND window, WPARAM deactivated, LPARAM activated)
