@@ -4,6 +4,7 @@
 #include "letter_document.h"
 #include "letter_layout.h"
 #include "letter_find.h"
+#include "letter_clipboard.h"
 #include "letter_ids.h"
 #include "frame_shell.h"
 #include "document_printing.h"
@@ -221,6 +222,19 @@ static void GoCommand(int command)
 }
 
 // Commands that need an active letter; 1 when `command` is one of them.
+static void EditLetterSections(EditAction action)
+{
+    LetterDocument* doc = ActiveLetterDocument();
+    if (!doc || !doc->header)
+        return;
+    if (action == EDIT_UNDO)
+        UndoLastLetterEdit(doc);
+    else if (action == EDIT_CUT)
+        CutLetterSection(doc);
+    else if (action == EDIT_COPY)
+        CopyLetterSection(doc);
+}
+
 static int LetterDocumentCommand(HWND frame, LetterDocument* doc, int command)
 {
     switch (command) {
@@ -237,7 +251,7 @@ static int LetterDocumentCommand(HWND frame, LetterDocument* doc, int command)
     case CMD_CUT:
     case CMD_COPY:
     case CMD_PASTE:
-        EditCommand((EditAction)(command - CMD_UNDO), LetterDialogOpen, FocusedLetterControl(), NULL);
+        EditCommand((EditAction)(command - CMD_UNDO), LetterDialogOpen, FocusedLetterControl(), EditLetterSections);
         break;
     case CMD_ZOOM_FULL: ZoomLetter(doc, ZOOM_FULL_PAGE); break;
     case CMD_ZOOM_75: ZoomLetter(doc, ZOOM_75); break;

@@ -10,6 +10,7 @@
 #include "layout.h"
 #include "page_view.h"
 #include "layout_output.h"
+#include "clipboard_block.h"
 #include <string.h>
 
 // What the selected region stands for.
@@ -27,17 +28,6 @@ struct UndoRecord {
 static UndoRecord Undo;
 static ClipSections PasteBlock;  // the block a paste works from
 static ClipSections CutBlock;    // the block a cut placed, kept once the cut is made
-
-// Opens the clipboard, waiting a little while another program reads it.
-static int OpenClipboardFor(HWND owner)
-{
-    for (int attempt = 0; attempt < 20; attempt++) {
-        if (OpenClipboard(owner))
-            return 1;
-        Sleep(10);
-    }
-    return 0;
-}
 
 static void Warn(ResumeDocument* doc, const char* text)
 {
@@ -81,18 +71,7 @@ i16 SelectedSectionIndex(ResumeDocument* doc)
 
 i16 CountSubsections(i16 type, ResumeDocument* doc)
 {
-    int first = 0;
-    while (first < SECTION_SLOTS && doc->section[first]->type != type)
-        first++;
-    if (first == SECTION_SLOTS)
-        return 0;
-    i16 count = 0;
-    for (int s = first + 1; s < SECTION_SLOTS; s++) {
-        count++;
-        if (doc->section[s]->type != type)
-            break;
-    }
-    return count;
+    return CountTypeGroup((DocumentSlot*)doc, SECTION_SLOTS, type);
 }
 
 void ResetSectionHeading(ResumeDocument* doc, i16 type)
@@ -106,10 +85,7 @@ void ResetSectionHeading(ResumeDocument* doc, i16 type)
 
 void RecordUndo(ResumeDocument* doc, i16 kind)
 {
-    for (int i = 0; i < DOCUMENT_SLOTS; i++)
-        ResumeDocumentAt(i)->undoAvailable = 0;
-    doc->undoAvailable = 1;
-    doc->undoKind = kind;
+    RecordDocumentUndo((DocumentSlot*)doc, kind);
     Undo.doc = doc;
 }
 
@@ -157,31 +133,16 @@ static int FillBlock(ResumeDocument* doc, int kind, i16 type, ClipSections* bloc
     return 1;
 }
 
-// Places the selection on the clipboard; the clipboard is emptied only when
-// the block is ready to take its place. A copy of the block goes to *kept.
+// Places the selection on the clipboard; a copy of the block goes to *kept.
 static int PlaceSelection(ResumeDocument* doc, int kind, i16 type, ClipSections* kept, i16* slots)
 {
-    HGLOBAL handle = g_AllocateBlock(GMEM_MOVEABLE, CLIP_BLOCK_SIZE);
-    ClipSections* block = handle ? (ClipSections*)GlobalLock(handle) : 0;
-    if (!block) {
-        if (handle)
-            GlobalFree(handle);
+    static ClipSections staged;
+    if (!FillBlock(doc, kind, type, &staged, slots) ||
+        !PlaceClipboardBlock(g_FrameWindow, g_ClipboardFormat, &staged, CLIP_BLOCK_SIZE))
         return 0;
-    }
-    int filled = FillBlock(doc, kind, type, block, slots);
-    if (filled && kept)
-        CopyBlock(kept, block, CLIP_BLOCK_SIZE);
-    GlobalUnlock(handle);
-    if (!filled || !OpenClipboardFor(g_FrameWindow)) {
-        GlobalFree(handle);
-        return 0;
-    }
-    EmptyClipboard();
-    int placed = SetClipboardData(g_ClipboardFormat, handle) != NULL;
-    if (!placed)
-        GlobalFree(handle);
-    CloseClipboard();
-    return placed;
+    if (kept)
+        CopyBlock(kept, &staged, CLIP_BLOCK_SIZE);
+    return 1;
 }
 
 i16 CopySelection(ResumeDocument* doc)
@@ -218,16 +179,10 @@ void CutSelection(ResumeDocument* doc)
 
 // ---- paste ----
 
-static void EndField(char* field, u32 width)
-{
-    if (!memchr(field, 0, width))
-        field[width - 1] = 0;
-}
-
 i16 TakeClipBlock(const void* data, u32 size, ClipSections* out)
 {
     // The allocator may round a block up; a letter's block is far larger.
-    if (!data || size < CLIP_BLOCK_SIZE || size >= CLIP_BLOCK_SIZE + 32)
+    if (!data || !ClipBlockSizeFits(size, CLIP_BLOCK_SIZE))
         return 0;
     CopyBlock(out, data, CLIP_BLOCK_SIZE);
     if (out->type < SECTION_NAME || out->type > SECTION_FREEFORM_3)
@@ -238,15 +193,15 @@ i16 TakeClipBlock(const void* data, u32 size, ClipSections* out)
     for (int k = 0; k < out->count; k++) {
         ResumeSection* r = &out->records[k];
         r->type = out->type;
-        EndField(r->text, sizeof r->text);
-        EndField(r->field1, sizeof r->field1);
-        EndField(r->field2, sizeof r->field2);
-        EndField(r->field3, sizeof r->field3);
-        EndField(r->field4, sizeof r->field4);
-        EndField(r->field5, sizeof r->field5);
-        EndField(r->field6, sizeof r->field6);
-        EndField(r->field7, sizeof r->field7);
-        EndField(r->field8, sizeof r->field8);
+        EndClipField(r->text, sizeof r->text);
+        EndClipField(r->field1, sizeof r->field1);
+        EndClipField(r->field2, sizeof r->field2);
+        EndClipField(r->field3, sizeof r->field3);
+        EndClipField(r->field4, sizeof r->field4);
+        EndClipField(r->field5, sizeof r->field5);
+        EndClipField(r->field6, sizeof r->field6);
+        EndClipField(r->field7, sizeof r->field7);
+        EndClipField(r->field8, sizeof r->field8);
     }
     memset(out->heading + 49, 0, sizeof out->heading - 49);
     return 1;
@@ -363,25 +318,15 @@ static int PasteBlockAt(ResumeDocument* doc, i16 position, const ClipSections* b
     return 1;
 }
 
-// A copy of the clipboard's block as the paste takes it, 0 when there is none fit to paste.
-static int ReadClipboardBlock(ClipSections* out)
+static int TakeBlock(const void* data, u32 size, void* out)
 {
-    if (!OpenClipboardFor(g_FrameWindow))
-        return 0;
-    HGLOBAL handle = GetClipboardData(g_ClipboardFormat);
-    SIZE_T size = handle ? GlobalSize(handle) : 0;
-    const void* data = size ? GlobalLock(handle) : 0;
-    int taken = data ? TakeClipBlock(data, (u32)size, out) : 0;
-    if (data)
-        GlobalUnlock(handle);
-    CloseClipboard();
-    return taken;
+    return TakeClipBlock(data, size, (ClipSections*)out);
 }
 
 i16 PasteSections(ResumeDocument* doc, i16 position)
 {
     NormalizeSectionOrder(doc);
-    if (!ReadClipboardBlock(&PasteBlock))
+    if (!ReadClipboardBlock(g_FrameWindow, g_ClipboardFormat, TakeBlock, &PasteBlock))
         return 0;
     char headings[SECTION_TYPES][50];
     memcpy(headings, doc->header->heading, sizeof headings);
@@ -399,39 +344,6 @@ i16 PasteSections(ResumeDocument* doc, i16 position)
 
 // ---- undo ----
 
-// Empties the clipboard when it still holds the cut's block (a glossary Use
-// puts an identical copy back), keeping a text that is there with it.
-static void ReleaseCutBlock(ResumeDocument* doc)
-{
-    if (!OpenClipboardFor(doc->view))
-        return;
-    HGLOBAL handle = GetClipboardData(g_ClipboardFormat);
-    SIZE_T size = handle ? GlobalSize(handle) : 0;
-    const void* data = size >= CLIP_BLOCK_SIZE ? GlobalLock(handle) : 0;
-    int same = data && memcmp(data, &Undo.removed, CLIP_BLOCK_SIZE) == 0;
-    if (data)
-        GlobalUnlock(handle);
-    if (same) {
-        HGLOBAL text = GetClipboardData(CF_TEXT);
-        SIZE_T length = text ? GlobalSize(text) : 0;
-        const void* from = length ? GlobalLock(text) : 0;
-        HGLOBAL copy = from ? GlobalAlloc(GMEM_MOVEABLE, length) : 0;
-        void* to = copy ? GlobalLock(copy) : 0;
-        if (to) {
-            CopyBlock(to, from, (u32)length);
-            GlobalUnlock(copy);
-        }
-        if (from)
-            GlobalUnlock(text);
-        EmptyClipboard();
-        if (to && !SetClipboardData(CF_TEXT, copy))
-            to = 0;
-        if (copy && !to)
-            GlobalFree(copy);
-    }
-    CloseClipboard();
-}
-
 void UndoLastEdit(ResumeDocument* doc)
 {
     if (!doc->undoAvailable || Undo.doc != doc)
@@ -442,7 +354,8 @@ void UndoLastEdit(ResumeDocument* doc)
         memcpy(doc->header->heading, Undo.headings, sizeof Undo.headings);
         PasteBlockAt(doc, doc->undoPosition, &Undo.removed, 0, slots, &pasted, &at);
         doc->undoAvailable = 0;
-        ReleaseCutBlock(doc);
+        // A glossary Use puts an identical copy back: that one goes too.
+        ReleaseClipboardBlock(doc->view, g_ClipboardFormat, &Undo.removed, CLIP_BLOCK_SIZE);
     } else if (doc->undoKind == UNDO_PASTE) {
         for (int k = 0; k < Undo.pastedCount; k++)
             FreeSlot(doc->section[Undo.pastedSlot[k]]);
