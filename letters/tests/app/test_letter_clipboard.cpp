@@ -4,56 +4,25 @@
 #include "letter_frame_fixture.h"
 #include "letter_clipboard.h"
 #include "document_records.h"
+#include "clipboard_helpers.h"
 #include <vector>
 
 namespace {
 
-std::string PrivateBlock()
-{
-    std::string bytes;
-    if (!OpenClipboard(NULL))
-        return "<not opened>";
-    HANDLE data = GetClipboardData(g_LetterClipboardFormat);
-    if (data) {
-        bytes.assign((const char*)GlobalLock(data), GlobalSize(data));
-        GlobalUnlock(data);
-    }
-    CloseClipboard();
-    return bytes;
-}
+std::string PrivateBlock() { return ClipboardBlockOf(g_LetterClipboardFormat); }
 
-std::string ClipboardText()
-{
-    std::string text;
-    if (!OpenClipboard(NULL))
-        return "<not opened>";
-    HANDLE data = GetClipboardData(CF_TEXT);
-    if (data) {
-        text = (const char*)GlobalLock(data);
-        GlobalUnlock(data);
-    }
-    CloseClipboard();
-    return text;
-}
+std::string ClipboardText() { return ClipboardTextOf(); }
 
-// Another program's copy: the clipboard emptied and given a text, and
-// optionally a block of the private format.
+// Another program's copy: the clipboard given a text and optionally a block
+// of the private format; without a text it is left empty.
 void PutOnClipboard(const char* text, const std::string* block = 0)
 {
+    if (text) {
+        FillClipboard(NULL, text, g_LetterClipboardFormat, block);
+        return;
+    }
     ASSERT_TRUE(OpenClipboard(NULL));
     EmptyClipboard();
-    if (text) {
-        HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, strlen(text) + 1);
-        strcpy((char*)GlobalLock(h), text);
-        GlobalUnlock(h);
-        SetClipboardData(CF_TEXT, h);
-    }
-    if (block) {
-        HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, block->size());
-        memcpy(GlobalLock(h), block->data(), block->size());
-        GlobalUnlock(h);
-        SetClipboardData(g_LetterClipboardFormat, h);
-    }
     CloseClipboard();
 }
 
@@ -330,9 +299,11 @@ TEST_F(LetterClipboard, UndoOfACutBringsTheSectionBackWhateverTheClipboardNowHol
 {
     struct Case {
         const char* what;
-        bool otherText;  // another program copied a text after the cut
+        const char* since;  // a text copied after the cut: by another program, or a glossary Use
+        bool glossary;
     };
-    for (Case c : {Case{"the cut's block", false}, Case{"another program's text", true}}) {
+    for (Case c : {Case{"the cut's block", "", false}, Case{"another program's text", "other program", false},
+                   Case{"a glossary Use", "administer", true}}) {
         CloseEveryLetter();
         doc = OpenNewLetterInFrame(LETTER_KIND_APPLICATION);
         std::string records = AllRecords(doc);
@@ -340,13 +311,19 @@ TEST_F(LetterClipboard, UndoOfACutBringsTheSectionBackWhateverTheClipboardNowHol
         Select(doc, LETTER_CLOSING);
         Command(CMD_CUT);
         ASSERT_LT(SlotOf(doc, LETTER_CLOSING), 0) << c.what;
-        if (c.otherText)
-            PutOnClipboard("other program");
+        if (c.glossary) {
+            DialogAnswer use = {IDC_LETTER_GLOSSARY_USE};
+            AnswerDialogs({use});
+            ShowLetterGlossary();
+            StopAnsweringDialogs();
+        } else if (*c.since) {
+            PutOnClipboard(c.since);
+        }
         Command(CMD_UNDO);
         EXPECT_EQ(types, Types(doc)) << c.what;
         EXPECT_EQ(records, AllRecords(doc)) << c.what;
         EXPECT_EQ("", PrivateBlock()) << c.what;
-        EXPECT_EQ(c.otherText ? "other program" : "", ClipboardText()) << c.what;
+        EXPECT_EQ(c.since, ClipboardText()) << c.what;
         EXPECT_EQ(0, doc->undoAvailable) << c.what;
         EXPECT_EQ(1, doc->modified) << c.what;
     }
@@ -379,7 +356,12 @@ TEST_F(LetterClipboard, AWholeCutTakesOnlyWhatTheBlockHoldsAndUndoPutsItAllBack)
 // Keys pressed on the keyboard and the armed click reach the view through the message loop.
 TEST_F(LetterClipboard, ShiftDelCtrlInsShiftInsTheArmedClickAndAltBackspaceInAView)
 {
-    auto press = [](std::vector<WORD> held, WORD key) {
+    LetterDocument* view = doc;
+    auto press = [view](std::vector<WORD> held, WORD key) {
+        SetForegroundWindow(g_FrameWindow);
+        SetFocus(view->view);
+        PumpLetterMessages();
+        ASSERT_EQ(view->view, GetFocus());
         for (WORD k : held)
             keybd_event((BYTE)k, 0, 0, 0);
         keybd_event((BYTE)key, 0, 0, 0);
