@@ -226,6 +226,9 @@ TEST_F(LetterClipboard, ThePasteRefusesATypeTheLetterHoldsAndTakesTheFreeFreefor
             int slot = SlotOf(doc, c.pastedAs);
             ASSERT_GE(slot, 0) << c.copied;
             EXPECT_STREQ("one", doc->section[slot]->text);
+            UndoLastLetterEdit(doc);
+            EXPECT_EQ(records, AllRecords(doc)) << c.copied;
+            Paste(-1);
         }
     }
 }
