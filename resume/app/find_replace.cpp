@@ -2,7 +2,7 @@
 // each match, and the replacements. The match is marked beside the text
 // (search_state.h); only a replacement writes the document.
 #include "find_replace.h"
-#include "search_state.h"
+#include "search_dialog.h"
 #include "layout.h"
 #include "page_view.h"
 #include "app_state.h"
@@ -10,21 +10,8 @@
 #include "resource_ids.h"
 #include <string.h>
 
-#define SEARCH_TEXT_SIZE 50
-
-static char SearchText[SEARCH_TEXT_SIZE];
-static char ReplacementText[SEARCH_TEXT_SIZE];
-static i16 FindIgnoreCase = 1;
-static i16 ReplaceIgnoreCase = 0;
-static ResumeDocument* FindDocument;
-static i16 Continuing;
-static i16 Replaced;
-static i16 RememberedScrollX, RememberedScrollY;
-
-static void Inform(ResumeDocument* doc, const char* text)
-{
-    ShowMessage(doc->view, MB_ICONINFORMATION, text);
-}
+// Find starts with Ignore Case checked, Replace with it unchecked.
+static SearchDialogState ResumeSearch = {"", "", {1, 0}, 0, 0, 0, 0, 0};
 
 static int IsEmpty(const char* field)
 {
@@ -69,196 +56,70 @@ static i16 FieldOfResume(const void* doc, const char* text, i16 field, i16 slot,
     return FindInField((ResumeDocument*)doc, text, field, slot, start, position, ignoreCase);
 }
 
+static void Render(void* doc, i16 mode)
+{
+    RenderResume((ResumeDocument*)doc, mode);
+}
+
+static i16 MatchPage(void* d)
+{
+    ResumeDocument* doc = (ResumeDocument*)d;
+    i16 region = RegionForSlot(doc, g_SearchSlot);
+    return region >= 0 ? doc->header->regionPage[region + 1] : -1;
+}
+
+// The region of the matched entry; the name block's entry counts from 0.
+static void SelectMatch(void* d)
+{
+    ResumeDocument* doc = (ResumeDocument*)d;
+    if (doc->section[g_SearchSlot]->type != SECTION_NAME)
+        g_EntryCounter++;
+    doc->header->selectedRegion = RegionForSlot(doc, g_SearchSlot);
+}
+
+static const SearchDialogProgram ResumeDialogs = {
+    &ResumeSearch, FindTable, FieldOfResume, Render, MatchPage, SelectMatch,
+    {IDC_FIND_WHAT, IDC_REPLACE_WITH, IDC_FIND_IGNORE_CASE, IDC_FIND_NEXT, IDC_FIND_DONE, IDC_REPLACE_ONE,
+     IDC_REPLACE_ALL},
+    0, 0};
+
 i16 FindNextMatch(ResumeDocument* doc, const char* text, i16 ignoreCase)
 {
-    i16 slot = Continuing ? g_SearchSlot : 0;
-    i16 field = Continuing ? g_SearchField : 0;
-    i16 start = Continuing ? g_SearchPosition : 0;
-    if (!SearchTableFrom(FindTable(), doc, text, ignoreCase, slot, field, start, FieldOfResume))
-        return 0;
-    Continuing = 1;
-    Replaced = 0;
-    return 1;
+    return FindNextSearchMatch(&ResumeDialogs, doc, text, ignoreCase);
 }
 
 void ClearHighlightMarks(ResumeDocument* doc)
 {
     (void)doc;
-    g_HighlightMode = 0;
-    ClearSearchMark();
+    ClearSearchHighlight();
 }
 
 i16 ReplaceCurrentMatch()
 {
-    return ReplaceTableMatch(FindTable(), FindDocument, ReplacementText);
+    return ReplaceShownMatch(&ResumeDialogs);
 }
 
 int ReplaceAll()
 {
-    ResumeDocument* doc = FindDocument;
-    Continuing = 0;
-    g_EntryCounter = 0;
-    g_LastSearchedType = 0;
-    int replaced = 0;
-    while (FindNextMatch(doc, SearchText, ReplaceIgnoreCase))
-        replaced += ReplaceCurrentMatch();
-    int found = Continuing;
-    if (found) {
-        g_HighlightMode = 0;
-        RenderResume(doc, RENDER_MARKED);
-        Inform(doc, "Replace All complete.");
-    } else {
-        Inform(doc, "No instances found to replace.");
-    }
-    ClearHighlightMarks(doc);
-    doc->header->currentPage = 0;
-    doc->header->scrollX = RememberedScrollX;
-    doc->header->scrollY = RememberedScrollY;
-    Continuing = 0;
-    return replaced;
-}
-
-// ---- the dialogs ----
-
-static i16* IgnoreCaseOf(int replace)
-{
-    return replace ? &ReplaceIgnoreCase : &FindIgnoreCase;
-}
-
-static void ReadTexts(HWND dialog, int replace)
-{
-    GetDlgItemTextA(dialog, IDC_FIND_WHAT, SearchText, SEARCH_TEXT_SIZE);
-    if (replace)
-        GetDlgItemTextA(dialog, IDC_REPLACE_WITH, ReplacementText, SEARCH_TEXT_SIZE);
-    *IgnoreCaseOf(replace) = IsDlgButtonChecked(dialog, IDC_FIND_IGNORE_CASE) == BST_CHECKED ? 1 : 0;
-}
-
-static void ShowMatch(ResumeDocument* doc)
-{
-    ResumeHeader* header = doc->header;
-    g_HighlightMode = 2;
-    header->scrollX = 0;
-    header->scrollY = 0;
-    RenderResume(doc, RENDER_MEASURE);
-    header->scrollY = (i16)(g_MarkY - 158);
-    header->scrollX = (i16)(g_MarkX - 58);
-    i16 region = RegionForSlot(doc, g_SearchSlot);
-    i16 page = region >= 0 ? header->regionPage[region + 1] : g_MarkPage;
-    if (page <= 0)
-        page = 1;
-    header->currentPage = (i16)(page - 1);
-    RenderResume(doc, RENDER_MARKED);
-}
-
-static void FindNextCommand(HWND dialog, int replace)
-{
-    ResumeDocument* doc = FindDocument;
-    ReadTexts(dialog, replace);
-    if (!SearchText[0])
-        return;
-    ClearHighlightMarks(doc);
-    if (!FindNextMatch(doc, SearchText, *IgnoreCaseOf(replace))) {
-        Inform(doc, "End of document reached");
-        ClearHighlightMarks(doc);
-        doc->header->currentPage = 0;
-        doc->header->scrollX = RememberedScrollX;
-        doc->header->scrollY = RememberedScrollY;
-        Continuing = 0;
-        SetFocus(dialog);
-        return;
-    }
-    ShowMatch(doc);
-    SetFocus(dialog);
-}
-
-static void CloseCommand(HWND dialog, int replace)
-{
-    ResumeDocument* doc = FindDocument;
-    *IgnoreCaseOf(replace) = IsDlgButtonChecked(dialog, IDC_FIND_IGNORE_CASE) == BST_CHECKED ? 1 : 0;
-    if (Continuing) {
-        if (doc->section[g_SearchSlot]->type != SECTION_NAME)
-            g_EntryCounter++;
-        doc->header->selectedRegion = RegionForSlot(doc, g_SearchSlot);
-        ClearHighlightMarks(doc);
-    }
-    doc->header->scrollX = RememberedScrollX;
-    EndDialog(dialog, 0);
-}
-
-static INT_PTR SearchDialog(HWND dialog, UINT message, WPARAM wParam, int replace)
-{
-    ResumeDocument* doc = FindDocument;
-    switch (message) {
-    case WM_INITDIALOG:
-        Continuing = 0;
-        Replaced = 1;
-        g_EntryCounter = 0;
-        g_LastSearchedType = 0;
-        CheckDlgButton(dialog, IDC_FIND_IGNORE_CASE, *IgnoreCaseOf(replace) ? BST_CHECKED : BST_UNCHECKED);
-        SendDlgItemMessageA(dialog, IDC_FIND_WHAT, EM_LIMITTEXT, SEARCH_TEXT_SIZE - 1, 0);
-        SetDlgItemTextA(dialog, IDC_FIND_WHAT, SearchText);
-        if (replace) {
-            SendDlgItemMessageA(dialog, IDC_REPLACE_WITH, EM_LIMITTEXT, SEARCH_TEXT_SIZE - 1, 0);
-            SetDlgItemTextA(dialog, IDC_REPLACE_WITH, ReplacementText);
-        }
-        return TRUE;
-    case WM_COMMAND:
-        switch (LOWORD(wParam)) {
-        case IDC_FIND_NEXT: FindNextCommand(dialog, replace); return TRUE;
-        case IDC_FIND_DONE:
-        case IDCANCEL: CloseCommand(dialog, replace); return TRUE;
-        case IDC_REPLACE_ONE:
-            if (!replace || Replaced || !Continuing)
-                return TRUE;
-            ReadTexts(dialog, replace);
-            ReplaceCurrentMatch();
-            doc->modified = 1;
-            RenderResume(doc, RENDER_MARKED);
-            Replaced = 1;
-            return TRUE;
-        case IDC_REPLACE_ALL:
-            if (!replace)
-                return TRUE;
-            ReadTexts(dialog, replace);
-            if (!SearchText[0])
-                return TRUE;
-            ReplaceAll();
-            doc->modified = 1;
-            RenderResume(doc, RENDER_MARKED);
-            SetFocus(dialog);
-            return TRUE;
-        }
-        break;
-    }
-    return FALSE;
+    return ReplaceEveryMatch(&ResumeDialogs);
 }
 
 INT_PTR CALLBACK FINDPROCESS(HWND dialog, UINT message, WPARAM wParam, LPARAM)
 {
-    return SearchDialog(dialog, message, wParam, 0);
+    return SearchDialogMessage(&ResumeDialogs, dialog, message, wParam, 0);
 }
 
 INT_PTR CALLBACK REPLACEPROCESS(HWND dialog, UINT message, WPARAM wParam, LPARAM)
 {
-    return SearchDialog(dialog, message, wParam, 1);
-}
-
-static void RunSearchDialog(ResumeDocument* doc, const char* name, DLGPROC procedure)
-{
-    FindDocument = doc;
-    g_MarkPage = 0;
-    RememberedScrollX = doc->header->scrollX;
-    RememberedScrollY = doc->header->scrollY;
-    doc->header->currentPage = 0;
-    DialogBoxParamA(g_Instance, name, g_FrameWindow, procedure, 0);
+    return SearchDialogMessage(&ResumeDialogs, dialog, message, wParam, 1);
 }
 
 void ShowFindDialog(ResumeDocument* doc)
 {
-    RunSearchDialog(doc, "myFind", FINDPROCESS);
+    RunSearchDialog(&ResumeDialogs, doc, "myFind", FINDPROCESS);
 }
 
 void ShowReplaceDialog(ResumeDocument* doc)
 {
-    RunSearchDialog(doc, "Replace", REPLACEPROCESS);
+    RunSearchDialog(&ResumeDialogs, doc, "Replace", REPLACEPROCESS);
 }
