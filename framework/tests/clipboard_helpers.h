@@ -1,5 +1,5 @@
 // The clipboard as a test reads and fills it: its text and a block of an
-// editor's private format.
+// editor's private format, and another program that copies a text.
 #pragma once
 #include <windows.h>
 #include <gtest/gtest.h>
@@ -52,4 +52,58 @@ inline std::string ClipboardBlockOf(UINT format)
     }
     CloseClipboard();
     return bytes;
+}
+
+// Answers this thread's messages while a test waits for another program.
+inline void AnswerWaitingMessages()
+{
+    MSG msg;
+    while (PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+
+// Waits for `object`, answering this thread's messages meanwhile: a program
+// starting up waits for the test's windows.
+inline DWORD WaitPumping(HANDLE object, DWORD milliseconds)
+{
+    DWORD start = GetTickCount(), result;
+    while ((result = MsgWaitForMultipleObjects(1, &object, FALSE, milliseconds, QS_ALLINPUT)) ==
+               WAIT_OBJECT_0 + 1 &&
+           GetTickCount() - start < milliseconds)
+        AnswerWaitingMessages();
+    return result;
+}
+
+// Runs a Windows program and waits for it.
+inline void RunProgram(std::string commandLine)
+{
+    STARTUPINFOA si = {sizeof si};
+    PROCESS_INFORMATION pi;
+    ASSERT_TRUE(CreateProcessA(NULL, &commandLine[0], NULL, NULL, FALSE, 0, NULL, NULL, &si, &pi))
+        << commandLine;
+    EXPECT_EQ(WaitPumping(pi.hProcess, 20000), WAIT_OBJECT_0) << commandLine;
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+}
+
+// Waits until this program sees `expected` as the clipboard's text.
+inline std::string AwaitClipboardText(const std::string& expected)
+{
+    std::string text;
+    for (int attempt = 0; attempt < 40 && (text = ClipboardTextOf()) != expected; attempt++) {
+        Sleep(100);
+        AnswerWaitingMessages();
+    }
+    return text;
+}
+
+// Another Wine program copies `text` (the test clipboard holder beside this test).
+inline void CopyTextInAnotherProgram(const std::string& text)
+{
+    char path[MAX_PATH];
+    GetModuleFileNameA(NULL, path, sizeof path);
+    *strrchr(path, '\\') = 0;
+    RunProgram("\"" + std::string(path) + "\\test_clipboard_holder.exe\" put " + text);
 }

@@ -92,6 +92,28 @@ void Add(LetterDocument* doc, i16 type, const char* text)
     RenderLetter(doc, 0);
 }
 
+// The letter saved under the temporary folder and opened again from the
+// file, as File > Open does.
+LetterDocument* ReopenFromFile(LetterDocument* doc)
+{
+    char path[MAX_PATH];
+    GetTempPathA(sizeof path, path);
+    strcat(path, "paste_undo.brl");
+    CopyText(doc->path, path, sizeof doc->path);
+    if (!SaveLetterFile(doc))
+        return 0;
+    CloseEveryLetter();
+    int slot = FindFreeDocumentSlot();
+    LetterDocument* opened = LetterDocumentAt(slot);
+    CopyText(opened->path, path, sizeof opened->path);
+    if (!LoadLetterFile(opened))
+        return 0;
+    ActivateLetter(slot);
+    RenderLetter(opened, 0);
+    DeleteFileA(path);
+    return opened;
+}
+
 HGLOBAL WINAPI FailingAllocation(UINT, SIZE_T) { return NULL; }
 
 class LetterClipboard : public LetterFrame {
@@ -156,8 +178,9 @@ TEST_F(LetterClipboard, CopyTakesTheSelectedRecordAndCutRefusesTheSenderAndTheCl
         CutLetterSection(doc);
         EXPECT_EQ(c.cut, SlotOf(doc, c.type) < 0) << c.type;
         EXPECT_EQ(c.cut, doc->undoAvailable == 1) << c.type;
-        if (!c.cut)
+        if (!c.cut) {
             EXPECT_EQ(before, Types(doc)) << c.type;
+        }
     }
 }
 
@@ -199,6 +222,66 @@ TEST_F(LetterClipboard, APasteOfANewTypeIntoATypeGroupOfAFilesLetterIsUndoneByte
     EXPECT_GE(SlotOf(doc, LETTER_CLOSING), 0);
     UndoLastLetterEdit(doc);
     EXPECT_EQ(records, AllRecords(doc));
+}
+
+// Wherever the click puts the pasted record in a letter read from its file,
+// the regroup may move it and others; the undo removes the record from the
+// slot it ends in, also after a section was added (which moves no record).
+TEST_F(LetterClipboard, UndoOfAPasteRemovesTheRecordFromTheSlotTheRegroupPutItIn)
+{
+    struct Case {
+        const char* what;
+        i16 type;   // the region clicked: the first of this type, 0 none (after every section)
+        int below;  // and this many regions below it
+    } cases[] = {
+        {"no region", 0, 0},
+        {"the sender", LETTER_SENDER, 0},
+        {"the first opening", LETTER_OPENING, 0},
+        {"between the openings", LETTER_OPENING, 1},
+        {"the last opening", LETTER_OPENING, 2},
+        {"the body", LETTER_BODY, 0},
+        {"the freeform", LETTER_FREEFORM, 0},
+    };
+    for (const Case& c : cases)
+        for (bool added : {false, true}) {
+            std::string what = std::string(c.what) + (added ? ", a section added" : "");
+            CloseEveryLetter();
+            PutOnClipboard(0);
+            doc = OpenNewLetterInFrame(LETTER_KIND_APPLICATION);
+            Add(doc, LETTER_OPENING, "second opening");
+            Add(doc, LETTER_OPENING, "third opening");
+            Add(doc, LETTER_FREEFORM, "own words");
+            Select(doc, LETTER_CLOSING);
+            ASSERT_TRUE(CopyLetterSection(doc)) << what;
+            std::string closing((const char*)doc->section[SlotOf(doc, LETTER_CLOSING)], LETTER_SECTION_SIZE);
+            Remove(doc, LETTER_CLOSING);
+            doc = ReopenFromFile(doc);
+            ASSERT_TRUE(doc) << what;
+            std::string records = AllRecords(doc);
+            std::vector<int> types = Types(doc);
+            i16 region = c.type ? (i16)(RegionOf(doc, c.type) + c.below) : (i16)-1;
+            EXPECT_TRUE(Paste(region).empty()) << what;
+            int pasted = SlotOf(doc, LETTER_CLOSING);
+            ASSERT_GE(pasted, 0) << what;
+            EXPECT_EQ(closing, std::string((const char*)doc->section[pasted], LETTER_SECTION_SIZE)) << what;
+            EXPECT_EQ(pasted, doc->undoPosition) << what;
+            if (added) {
+                // As the Add Section dialog does: the first free slot, no regroup.
+                ASSERT_TRUE(AddLetterSection(LETTER_FREEFORM_2, 0, doc->header->letterKind, doc)) << what;
+                int slot = FirstFreeTestSlot(doc) - 1;
+                CopyText(doc->section[slot]->text, "added", 2000);
+                RenderLetter(doc, 0);
+                ASSERT_EQ(1, doc->undoAvailable) << what;
+                // The records in use compare: the added one follows the letter's.
+                records = records.substr(0, types.size() * LETTER_SECTION_SIZE) +
+                          std::string((const char*)doc->section[slot], LETTER_SECTION_SIZE);
+                types.push_back(LETTER_FREEFORM_2);
+            }
+            Command(CMD_UNDO);
+            EXPECT_EQ(types, Types(doc)) << what;
+            EXPECT_EQ(records, AllRecords(doc).substr(0, records.size())) << what;
+            EXPECT_EQ(0, doc->undoAvailable) << what;
+        }
 }
 
 TEST_F(LetterClipboard, ThePasteRefusesATypeTheLetterHoldsAndTakesTheFreeFreeformType)
@@ -300,13 +383,15 @@ TEST_F(LetterClipboard, AFailedBlockAllocationKeepsTheSectionAndTheClipboard)
 
 TEST_F(LetterClipboard, UndoOfACutBringsTheSectionBackWhateverTheClipboardNowHolds)
 {
+    enum { NOTHING, THIS_PROCESS, OTHER_PROCESS, GLOSSARY };
     struct Case {
         const char* what;
         const char* since;  // a text copied after the cut: by another program, or a glossary Use
-        bool glossary;
+        int by;
     };
-    for (Case c : {Case{"the cut's block", "", false}, Case{"another program's text", "other program", false},
-                   Case{"a glossary Use", "administer", true}}) {
+    for (Case c : {Case{"the cut's block", "", NOTHING}, Case{"another program's text", "other program", THIS_PROCESS},
+                   Case{"another process's text", "text of another process", OTHER_PROCESS},
+                   Case{"a glossary Use", "administer", GLOSSARY}}) {
         CloseEveryLetter();
         doc = OpenNewLetterInFrame(LETTER_KIND_APPLICATION);
         std::string records = AllRecords(doc);
@@ -314,13 +399,16 @@ TEST_F(LetterClipboard, UndoOfACutBringsTheSectionBackWhateverTheClipboardNowHol
         Select(doc, LETTER_CLOSING);
         Command(CMD_CUT);
         ASSERT_LT(SlotOf(doc, LETTER_CLOSING), 0) << c.what;
-        if (c.glossary) {
+        if (c.by == GLOSSARY) {
             DialogAnswer use = {IDC_LETTER_GLOSSARY_USE};
             AnswerDialogs({use});
             ShowLetterGlossary();
             StopAnsweringDialogs();
-        } else if (*c.since) {
+        } else if (c.by == THIS_PROCESS) {
             PutOnClipboard(c.since);
+        } else if (c.by == OTHER_PROCESS) {
+            CopyTextInAnotherProgram(c.since);
+            ASSERT_EQ(c.since, AwaitClipboardText(c.since));
         }
         Command(CMD_UNDO);
         EXPECT_EQ(types, Types(doc)) << c.what;

@@ -14,30 +14,6 @@ inline void PutOnClipboard(const char* text, const std::string* sections = 0)
 
 inline std::string PrivateBlock() { return ClipboardBlockOf(g_ClipboardFormat); }
 
-// Waits for `object`, answering this thread's messages meanwhile: a program
-// starting up waits for the test's windows.
-inline DWORD WaitPumping(HANDLE object, DWORD milliseconds)
-{
-    DWORD start = GetTickCount(), result;
-    while ((result = MsgWaitForMultipleObjects(1, &object, FALSE, milliseconds, QS_ALLINPUT)) ==
-               WAIT_OBJECT_0 + 1 &&
-           GetTickCount() - start < milliseconds)
-        PumpMessages();
-    return result;
-}
-
-// Runs a Windows program and waits for it.
-inline void RunProgram(std::string commandLine)
-{
-    STARTUPINFOA si = {sizeof si};
-    PROCESS_INFORMATION pi;
-    ASSERT_TRUE(CreateProcessA(NULL, &commandLine[0], NULL, NULL, FALSE, 0, NULL, NULL, &si, &pi))
-        << commandLine;
-    EXPECT_EQ(WaitPumping(pi.hProcess, 20000), WAIT_OBJECT_0) << commandLine;
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
-}
-
 // A file under the Unix /tmp of this test process, by its Unix and its Wine name.
 inline std::string TmpFile(const char* name, int wine)
 {
@@ -87,17 +63,6 @@ inline std::string XClipboardText(const std::string& expected)
     }
     DeleteFileA(file.c_str());
     return out;
-}
-
-// Waits until this program sees `expected` as the clipboard's text.
-inline std::string AwaitClipboardText(const std::string& expected)
-{
-    std::string text;
-    for (int attempt = 0; attempt < 40 && (text = ClipboardText()) != expected; attempt++) {
-        Sleep(100);
-        PumpMessages();
-    }
-    return text;
 }
 
 // What an X program reads from the clipboard as `target`, polled until it
