@@ -330,13 +330,17 @@ TEST_F(LetterClipboard, ABlockNotMadeByALetterPastesNothingOutsideTheRules)
         std::string block;
         bool pasted;
     };
-    LetterClipSections typeZero = good, type200 = good, count99 = good, wholeNone = good, unended = good;
+    LetterClipSections typeZero = good, type200 = good, count99 = good, wholeNone = good, unended = good,
+                       wholeThree = good;
     typeZero.type = 0;
     type200.type = 200;
     count99.count = 99;
     wholeNone.wholeSection = 1;
     wholeNone.count = 0;
     memset(unended.records[0].text, 'x', LETTER_SECTION_SIZE - offsetof(LetterSection, text));
+    wholeThree.wholeSection = 1;
+    wholeThree.count = 3;
+    wholeThree.records[1] = wholeThree.records[2] = good.records[0];
     std::vector<Case> cases = {
         {"a resume's block", std::string(24292, '\0').replace(2, 2, "\x07\x00", 2), false},
         {"too small", bytes(good).substr(0, 2624), false},
@@ -345,6 +349,7 @@ TEST_F(LetterClipboard, ABlockNotMadeByALetterPastesNothingOutsideTheRules)
         {"a count of 99", bytes(count99), false},
         {"a whole block of no records", bytes(wholeNone), false},
         {"texts without an end", bytes(unended), true},
+        {"a whole block of three records", bytes(wholeThree), true},
         {"a letter's body", bytes(good), true},
     };
     for (const Case& c : cases) {
@@ -358,6 +363,8 @@ TEST_F(LetterClipboard, ABlockNotMadeByALetterPastesNothingOutsideTheRules)
             EXPECT_EQ(types, Types(doc)) << c.what;
             continue;
         }
+        // One record at most, whatever the block holds.
+        EXPECT_EQ(types.size() + 1, Types(doc).size()) << c.what;
         LetterSection* s = doc->section[slot];
         EXPECT_LT(strlen(s->text), sizeof s->text) << c.what;
         EXPECT_LT(strlen(s->field8), sizeof s->field8) << c.what;
