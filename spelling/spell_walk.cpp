@@ -304,6 +304,6 @@ int RunSpellWalk(const SpellWalkSource* source)
     source->Place(1);
     if (!w.complete)
         return 0;
-    ShowMessage(source->owner, MB_ICONINFORMATION, "Spell Check complete.");
+    ShowMessage(source->messageOwner, MB_ICONINFORMATION, "Spell Check complete.");
     return 1;
 }

@@ -24,7 +24,8 @@ enum : u32 {
 struct SpellWalkSource {
     i16 records;
     i16 fields;
-    HWND owner;                                    // the dialog's and the messages' owner
+    HWND owner;                                    // the dialog's owner
+    HWND messageOwner;                             // the owner of "Spell Check complete."
     // 1 when the walk visits the record at all.
     int (*Walked)(i16 slot);
     // The text the walk checks in a field searched from `offset`, with its
