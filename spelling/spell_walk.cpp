@@ -102,6 +102,8 @@ int FindMisspellingInField(i16 field, i16 slot, i16 offset, i16* next)
         while (at < used && !IsWordSeparator((unsigned char)f[at]))
             at++;
         int length = at - start;
+        if (length > (int)kSpellUnknownSize - 1)
+            return 0;  // longer than any field the walk checks
         memcpy(w.unknown, f + start, length);
         w.unknown[length] = 0;
         at++;  // past the separator; the text's end counts as one
