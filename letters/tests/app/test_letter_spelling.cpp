@@ -7,6 +7,7 @@
 #include "search_state.h"
 #include "spell_walk.h"
 #include "spelling.h"
+#include "page_scroll.h"
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -188,6 +189,44 @@ TEST_F(LetterSpelling, WhatTheWalkChecks)
     EXPECT_EQ(doc->header->scrollY, 11);
     EXPECT_EQ(g_MarkDocument, (const void*)0);
     EXPECT_EQ(g_HighlightMode, 0);
+}
+
+// A word on a later page: the view shows the page of its section's row,
+// scrolled to the word as far as the view scrolls.
+TEST_F(LetterSpelling, AWordOnALaterPageIsShownOnItsPage)
+{
+    for (int i = 0; i < 12; i++)
+        AddLetterSection(LETTER_BODY, 150, doc->header->letterKind, doc);
+    NormalizeLetterSectionOrder(doc);
+    std::string filler;
+    for (int k = 0; k < 60; k++)
+        filler += "good work ";
+    int last = -1;
+    for (int s = 0; s < LETTER_SECTION_SLOTS; s++)
+        if (doc->section[s]->type == LETTER_BODY) {
+            CopyText(doc->section[s]->text, filler.c_str(), 2000);
+            last = s;
+        }
+    ASSERT_GE(last, 0);
+    strcat(doc->section[last]->text, "Qzvlate");
+    RenderLetter(doc, 0);
+    ASSERT_GE(doc->header->pageCount, 2);
+    i16 page = -1, scrollX = 0, scrollY = 0;
+    int markX = 0, markY = 0;
+    Run(CMD_SPELLING, [&](HWND dialog) {
+        EXPECT_EQ(ShownWord(dialog), "Qzvlate");
+        page = doc->header->currentPage;
+        scrollX = doc->header->scrollX;
+        scrollY = doc->header->scrollY;
+        markX = g_MarkX;
+        markY = g_MarkY;
+    });
+    EXPECT_GE(page, 1);
+    EXPECT_LE(g_LetterPageStart[page], last);
+    EXPECT_GT(g_LetterPageStart[page + 1], last);
+    EXPECT_EQ(scrollY, std::min(markY - 158, doc->pageHeight - PageViewHeight(doc->view)));
+    EXPECT_EQ(scrollX, std::min(markX - 58, doc->pageWidth - PageViewWidth(doc->view)));
+    EXPECT_EQ(doc->header->currentPage, 0);
 }
 
 // Cancel keeps the needs-spell-check flag; a letter without unknown words
