@@ -91,6 +91,11 @@ protected:
     std::vector<DialogSeen> Run(int command, std::function<void(HWND)> steps,
                                 std::vector<DialogAnswer> before = {})
     {
+        return Run([command] { Command(command); }, steps, before);
+    }
+    std::vector<DialogSeen> Run(std::function<void()> start, std::function<void(HWND)> steps,
+                                std::vector<DialogAnswer> before = {})
+    {
         DialogAnswer spelling;
         spelling.button = IDC_SPELL_CANCEL;
         spelling.act = [steps](HWND dialog) {
@@ -104,7 +109,7 @@ protected:
         };
         before.push_back(spelling);
         AnswerDialogs(before);
-        Command(command);
+        start();
         StopAnsweringDialogs();
         return g_DialogDriver.seen;
     }
@@ -229,9 +234,9 @@ TEST_F(LetterSpelling, AWordOnALaterPageIsShownOnItsPage)
     EXPECT_EQ(doc->header->currentPage, 0);
 }
 
-// Cancel keeps the needs-spell-check flag; a letter without unknown words
-// shows the message at once.
-TEST_F(LetterSpelling, CancelKeepsTheFlagAndNothingUnknownEndsAtOnce)
+// Cancel keeps the needs-spell-check flag; the toolbar button checks too;
+// a letter without unknown words shows the message at once.
+TEST_F(LetterSpelling, CancelTheButtonAndNothingUnknown)
 {
     int body = SlotOf(LETTER_BODY);
     CopyText(doc->section[body]->text, "good Qzva work", 2000);
@@ -239,6 +244,15 @@ TEST_F(LetterSpelling, CancelKeepsTheFlagAndNothingUnknownEndsAtOnce)
     std::vector<DialogSeen> seen = Run(CMD_SPELLING, [&](HWND) {});
     EXPECT_EQ(Captions(seen), (std::vector<std::string>{"Spelling"}));
     EXPECT_EQ(doc->needsSpellCheck, 1);
+    // The toolbar's Spelling button starts the same check.
+    std::string word;
+    seen = Run([] {
+        int x = LetterButtonX[13] + 5;
+        SendMessageA(g_LetterToolbar, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, 10));
+        SendMessageA(g_LetterToolbar, WM_LBUTTONUP, 0, MAKELPARAM(x, 10));
+    }, [&](HWND dialog) { word = ShownWord(dialog); });
+    EXPECT_EQ(Captions(seen), (std::vector<std::string>{"Spelling"}));
+    EXPECT_EQ(word, "Qzva");
     CopyText(doc->section[body]->text, "good work", 2000);
     seen = Run(CMD_SPELLING, [&](HWND) { ADD_FAILURE() << "no dialog"; });
     EXPECT_EQ(Captions(seen), (std::vector<std::string>{"Spell Check complete."}));
