@@ -5,6 +5,7 @@
 #include "letter_layout.h"
 #include "letter_find.h"
 #include "letter_clipboard.h"
+#include "letter_spelling.h"
 #include "letter_ids.h"
 #include "frame_shell.h"
 #include "document_printing.h"
@@ -117,16 +118,24 @@ static void RepaintLetter(LetterDocument* doc)
     UpdateWindow(doc->view);
 }
 
-// The spelling question comes first; the check itself is not built yet, so
-// Yes only repaints the letter.
+// Tools > Spelling, and the check offered before printing; not while a
+// section dialog is open, whose OK would write its older copy over the
+// corrections.
+static void SpellingCommand(LetterDocument* doc)
+{
+    if (LetterDialogOpen)
+        return;
+    g_HelpContextId = HELP_SPELLING;
+    RunLetterSpellCheck(doc);
+    g_HelpContextId = HELP_MAIN;
+    RepaintLetter(doc);
+}
+
 static void PrintCommand(LetterDocument* doc)
 {
     if (doc->needsSpellCheck && !LetterDialogOpen &&
-        ShowMessage(g_FrameWindow, MB_YESNO | MB_ICONQUESTION, SpellQuestion) == IDYES) {
-        g_HelpContextId = HELP_SPELLING;
-        RepaintLetter(doc);
-        g_HelpContextId = HELP_MAIN;
-    }
+        ShowMessage(g_FrameWindow, MB_YESNO | MB_ICONQUESTION, SpellQuestion) == IDYES)
+        SpellingCommand(doc);
     g_HelpContextId = HELP_PRINT;
     PrintLetter(doc);
     g_HelpContextId = HELP_MAIN;
@@ -269,6 +278,7 @@ static int LetterDocumentCommand(HWND frame, LetterDocument* doc, int command)
     case CMD_REPLACE:
         FindCommand(doc, command);
         break;
+    case CMD_SPELLING: SpellingCommand(doc); break;
     default: return 0;
     }
     return 1;
@@ -302,7 +312,7 @@ int LetterCommand(HWND frame, int command)
     case CMD_CLOSE_ALL: CloseAllDocuments(); break;
     case CMD_IMPORT_CONTACT: ImportContactFile(); break;
     case CMD_ABOUT: RunLetterAboutDialog(); break;
-    default: return 0;  // Export, Spelling: not yet
+    default: return 0;  // Export: not yet
     }
     UpdateLetterMenuState();
     return 0;

@@ -7,6 +7,7 @@
 #include "frame_shell.h"
 #include "screen_metrics.h"
 #include "spelling.h"
+#include "letter_spelling.h"
 #include <string.h>
 
 char g_LetterCommandLine[512];
@@ -215,7 +216,7 @@ void ShutdownLetterProgram()
         DestroyCursor(g_LetterPasteCursor);
     g_LetterPasteCursor = 0;
     EmptyTheClipboard(g_FrameWindow);
-    ShutdownSpelling();
+    CloseLetterSpelling();
     FreeLockedBlock(&g_LetterDictionaryHandle);
     g_CustomDictionaryText = 0;
 }

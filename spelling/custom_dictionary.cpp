@@ -22,25 +22,13 @@ static void BuildCustomDictionaryPath(char* path, u32 capacity)
     strcpy(path + length + 1, name);
 }
 
-// End of the text: its first NUL, or the end of the block.
-static u32 CustomTextLength()
+// Reads the file into a zero-filled block of kCustomDictionarySize bytes; 1
+// when it was opened and read, with *whole 1 when the block holds all of
+// it (no NUL inside it either).
+static int ReadCustomFile(const char* path, char* block, char* whole)
 {
-    u32 length = 0;
-    while (length < kCustomDictionarySize && g_CustomDictionaryText[length])
-        length++;
-    return length;
-}
-
-int LoadCustomDictionary()
-{
-    g_CustomDictionaryChanged = 0;
-    g_CustomDictionaryWhole = 0;
-    if (!g_CustomDictionaryText)
-        return 0;
-    memset(g_CustomDictionaryText, 0, kCustomDictionarySize);
-
-    char path[1100];
-    BuildCustomDictionaryPath(path, sizeof path);
+    *whole = 0;
+    memset(block, 0, kCustomDictionarySize);
     HFILE file = path[0] ? OpenFileForReading(path) : HFILE_ERROR;
     if (file == HFILE_ERROR)
         return 0;
@@ -51,10 +39,10 @@ int LoadCustomDictionary()
         wanted = kCustomDictionarySize;
     u32 got = 0;
     while (got < wanted) {
-        UINT n = _lread(file, g_CustomDictionaryText + got, wanted - got);
+        UINT n = _lread(file, block + got, wanted - got);
         if (n == (UINT)HFILE_ERROR) {
             _lclose(file);
-            memset(g_CustomDictionaryText, 0, kCustomDictionarySize);
+            memset(block, 0, kCustomDictionarySize);
             return 0;
         }
         if (n == 0)
@@ -62,10 +50,93 @@ int LoadCustomDictionary()
         got += n;
     }
     _lclose(file);
-    // Only a file held whole in the block (no NUL inside it either) is ever
-    // written back; anything else would lose what the block does not hold.
-    g_CustomDictionaryWhole = size >= 0 && got == (u32)size &&
-                              memchr(g_CustomDictionaryText, 0, got) == 0;
+    *whole = size >= 0 && got == (u32)size && memchr(block, 0, got) == 0;
+    return 1;
+}
+
+// End of a block's text: its first NUL, or the end of the block.
+static u32 TextLength(const char* block)
+{
+    u32 length = 0;
+    while (length < kCustomDictionarySize && block[length])
+        length++;
+    return length;
+}
+
+// Where this run's adds begin in the block.
+static u32 LoadedLength;
+
+int LoadCustomDictionary()
+{
+    g_CustomDictionaryChanged = 0;
+    g_CustomDictionaryWhole = 0;
+    LoadedLength = 0;
+    if (!g_CustomDictionaryText)
+        return 0;
+    char path[1100];
+    BuildCustomDictionaryPath(path, sizeof path);
+    // Only a file held whole in the block is ever written back; anything
+    // else would lose what the block does not hold.
+    if (!ReadCustomFile(path, g_CustomDictionaryText, &g_CustomDictionaryWhole))
+        return 0;
+    LoadedLength = TextLength(g_CustomDictionaryText);
+    return 1;
+}
+
+// Appends `word` and CR LF to the text of `block`; a last line left without
+// its CR LF gets one first, so the word never runs into a stored one.
+static int AppendLine(char* block, const char* word, u32 length)
+{
+    u32 end = TextLength(block);
+    const char* lineEnd = "";
+    if (end >= 1 && block[end - 1] == '\r')
+        lineEnd = "\n";
+    else if (end >= 1 && !(end >= 2 && block[end - 2] == '\r' && block[end - 1] == '\n'))
+        lineEnd = "\r\n";
+    u32 needed = (u32)strlen(lineEnd) + length + 3;   // CR LF and the NUL
+    if (end + needed > kCustomDictionarySize)
+        return 0;
+    char* p = block + end;
+    for (const char* s = lineEnd; *s; s++)
+        *p++ = *s;
+    memcpy(p, word, length);
+    p += length;
+    *p++ = '\r';
+    *p++ = '\n';
+    *p = 0;
+    return 1;
+}
+
+// The file as it stands now with this run's adds that it lacks: another
+// program may have written its own adds since this one read the file.
+// 0 when the file is there but cannot be read whole.
+static int MergeWithFile(const char* path, char* merged)
+{
+    if (GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES && GetLastError() == ERROR_FILE_NOT_FOUND) {
+        if (!g_CustomDictionaryWhole)
+            return 0;
+        memcpy(merged, g_CustomDictionaryText, kCustomDictionarySize);
+        return 1;
+    }
+    char whole;
+    if (!ReadCustomFile(path, merged, &whole) || !whole)
+        return 0;
+    const char* text = g_CustomDictionaryText;
+    u32 end = TextLength(text);
+    char word[kCustomLineMax + 1];
+    for (u32 at = LoadedLength < end ? LoadedLength : end; at < end;) {
+        u32 stop = at;
+        while (stop < end && text[stop] != '\r' && text[stop] != '\n')
+            stop++;
+        u32 length = stop - at;
+        if (length > 0 && length <= kCustomLineMax) {
+            memcpy(word, text + at, length);
+            word[length] = 0;
+            if (!IsListedLine(merged, kCustomDictionarySize, word))
+                AppendLine(merged, word, length);
+        }
+        at = stop + 1;
+    }
     return 1;
 }
 
@@ -73,19 +144,27 @@ int LoadCustomDictionary()
 // old one's place, so a failed write leaves the old file as it was.
 int SaveCustomDictionary()
 {
-    if (!g_CustomDictionaryText || !g_CustomDictionaryWhole)
+    if (!g_CustomDictionaryText)
         return 0;
     char path[1100];
     BuildCustomDictionaryPath(path, sizeof path);
     if (!path[0])
         return 0;
-    char temporary[MAX_PATH];
-    HFILE file = CreateTemporaryFile(g_ProgramFolder, "dic", temporary);
-    if (file == HFILE_ERROR)
+    char* merged = (char*)HeapAlloc(GetProcessHeap(), 0, kCustomDictionarySize);
+    if (!merged)
         return 0;
-    u32 length = CustomTextLength();
-    UINT written = length ? _lwrite(file, g_CustomDictionaryText, length) : 0;
-    return FinishTemporaryFile(file, written == length, temporary, path);
+    int saved = 0;
+    if (MergeWithFile(path, merged)) {
+        char temporary[MAX_PATH];
+        HFILE file = CreateTemporaryFile(g_ProgramFolder, "dic", temporary);
+        if (file != HFILE_ERROR) {
+            u32 length = TextLength(merged);
+            UINT written = length ? _lwrite(file, merged, length) : 0;
+            saved = FinishTemporaryFile(file, written == length, temporary, path);
+        }
+    }
+    HeapFree(GetProcessHeap(), 0, merged);
+    return saved;
 }
 
 int IsNotCustomWord(const char* word)
@@ -104,28 +183,8 @@ int AddToCustomDictionary(const char* word)
         return 0;
     if (IsNotCustomWord(word) == 0)
         return 0;
-
-    // A last line the file left without its CR LF gets one first, so the
-    // new word never runs into a stored one.
-    u32 end = CustomTextLength();
-    const char* lineEnd = "";
-    if (end >= 1 && g_CustomDictionaryText[end - 1] == '\r')
-        lineEnd = "\n";
-    else if (end >= 1 && !(end >= 2 && g_CustomDictionaryText[end - 2] == '\r' &&
-                           g_CustomDictionaryText[end - 1] == '\n'))
-        lineEnd = "\r\n";
-    u32 needed = (u32)strlen(lineEnd) + length + 3;   // CR LF and the NUL
-    if (end + needed > kCustomDictionarySize)
+    if (!AppendLine(g_CustomDictionaryText, word, length))
         return 0;
-
-    char* p = g_CustomDictionaryText + end;
-    for (const char* s = lineEnd; *s; s++)
-        *p++ = *s;
-    memcpy(p, word, length);
-    p += length;
-    *p++ = '\r';
-    *p++ = '\n';
-    *p = 0;
     g_CustomDictionaryChanged = 1;
     return 1;
 }

@@ -102,6 +102,8 @@ int FindMisspellingInField(i16 field, i16 slot, i16 offset, i16* next)
         while (at < used && !IsWordSeparator((unsigned char)f[at]))
             at++;
         int length = at - start;
+        if (length > (int)kSpellUnknownSize - 1)
+            return 0;  // longer than any field the walk checks
         memcpy(w.unknown, f + start, length);
         w.unknown[length] = 0;
         at++;  // past the separator; the text's end counts as one
@@ -304,6 +306,6 @@ int RunSpellWalk(const SpellWalkSource* source)
     source->Place(1);
     if (!w.complete)
         return 0;
-    ShowMessage(source->owner, MB_ICONINFORMATION, "Spell Check complete.");
+    ShowMessage(source->messageOwner, MB_ICONINFORMATION, "Spell Check complete.");
     return 1;
 }

@@ -13,7 +13,7 @@
 #define IDC_SPELL_CANCEL 110
 
 enum : u32 {
-    kSpellUnknownSize = 1001,     // the longest field and its NUL
+    kSpellUnknownSize = 1801,     // the longest field checked (a letter's text) and its NUL
     kSpellPunctuationMax = 19,    // trailing punctuation cut from a word
     kSpellReplacementMax = 49,    // characters read from "Change to:"
     kSpellReplacementSize = 70,   // the replacement, its punctuation appended, and the NUL
@@ -24,7 +24,8 @@ enum : u32 {
 struct SpellWalkSource {
     i16 records;
     i16 fields;
-    HWND owner;                                    // the dialog's and the messages' owner
+    HWND owner;                                    // the dialog's owner
+    HWND messageOwner;                             // the owner of "Spell Check complete."
     // 1 when the walk visits the record at all.
     int (*Walked)(i16 slot);
     // The text the walk checks in a field searched from `offset`, with its

@@ -177,10 +177,4 @@
 #define IDC_REPLACE_ALL 1003
 #define IDC_REPLACE_WITH 1004
 
-// Spelling (the same ids as spelling/spell_walk.h).
-#define IDC_SPELL_WORD 191
-#define IDC_SPELL_CHANGE_TO 105
-#define IDC_SPELL_IGNORE 100
-#define IDC_SPELL_CHANGE 104
-#define IDC_SPELL_ADD 151
-#define IDC_SPELL_CANCEL 110
+#include "spelling_ids.h"

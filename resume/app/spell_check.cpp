@@ -120,9 +120,10 @@ int RunSpellCheck(ResumeDocument* doc)
 {
     if (!doc || !doc->header)
         return 0;
-    static SpellWalkSource source = {SECTION_SLOTS, SEARCH_FIELDS, 0, Walked, CheckedField, ChangedField,
+    static SpellWalkSource source = {SECTION_SLOTS, SEARCH_FIELDS, 0, 0, Walked, CheckedField, ChangedField,
                                      Mark, ClearMarks, ShowWord, Place, Changed};
     source.owner = doc->view;
+    source.messageOwner = doc->view;
     CheckDocument = doc;
     g_EntryCounter = 0;
     g_LastSearchedType = 0;

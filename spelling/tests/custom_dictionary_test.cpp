@@ -285,3 +285,52 @@ TEST_F(CustomDictionary, LetterProgramUsesItsOwnFile)
 }
 
 }  // namespace
+
+namespace {
+
+// Another run wrote the file after this one read it: the save keeps what it
+// wrote and adds this run's words that it lacks.
+TEST_F(CustomDictionary, SaveMergesWithWhatAnotherRunWrote)
+{
+    const struct {
+        const char* atStart;
+        const char* meanwhile;   // 0: the file was removed
+        std::vector<const char*> adds;
+        const char* saved;       // 0: not written
+    } cases[] = {
+        {"old\r\n", "old\r\nbeta\r\n", {"alpha"}, "old\r\nbeta\r\nalpha\r\n"},
+        {"old\r\n", "old\r\nalpha\r\n", {"alpha", "gamma"}, "old\r\nalpha\r\ngamma\r\n"},
+        // Words read at start that the other run left out stay out.
+        {"old\r\ngone\r\n", "old\r\n", {"alpha"}, "old\r\nalpha\r\n"},
+        {"old\r\n", "old\r\nbeta", {"alpha"}, "old\r\nbeta\r\nalpha\r\n"},
+        {"old", "old\r\n", {"alpha"}, "old\r\nalpha\r\n"},
+        {"old\r\n", 0, {"alpha"}, "old\r\nalpha\r\n"},
+        // A file that cannot be read whole now is never rewritten.
+        {"old\r\n", "old\r\n\0x", {"alpha"}, 0},
+    };
+    for (const auto& c : cases) {
+        WriteWholeFile(path, c.atStart);
+        ASSERT_EQ(1, LoadCustomDictionary());
+        for (const char* word : c.adds)
+            ASSERT_EQ(1, AddToCustomDictionary(word)) << word;
+        std::string meanwhile;
+        if (c.meanwhile) {
+            meanwhile = c.saved ? std::string(c.meanwhile) : std::string(c.meanwhile, strlen(c.meanwhile) + 2);
+            WriteWholeFile(path, meanwhile);
+        } else {
+            DeleteFileA(path.c_str());
+        }
+        EXPECT_EQ(c.saved ? 1 : 0, SaveCustomDictionary()) << c.atStart;
+        EXPECT_EQ(c.saved ? std::string(c.saved) : meanwhile, ReadWholeFile(path)) << c.atStart;
+    }
+    // A file grown past the block since the start is left as it is.
+    std::string big = NumberedLines(8750);
+    WriteWholeFile(path, "old\r\n");
+    ASSERT_EQ(1, LoadCustomDictionary());
+    ASSERT_EQ(1, AddToCustomDictionary("alpha"));
+    WriteWholeFile(path, big);
+    EXPECT_EQ(0, SaveCustomDictionary());
+    EXPECT_EQ(big, ReadWholeFile(path));
+}
+
+}  // namespace

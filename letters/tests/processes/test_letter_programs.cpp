@@ -2,6 +2,7 @@
 // the end of the Windows session, Exit and the custom dictionary, start-up
 // without its files, Send through the tests' MAPI32, and Go.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -203,6 +204,102 @@ TEST(LetterProgram, ExitWithoutAddedWordsLeavesTheCustomDictionaryAlone)
     GetFileAttributesExA(custom.c_str(), GetFileExInfoStandard, &after);
     EXPECT_EQ("zanzibarr\r\nquillery\r\n", ReadFile(custom));
     EXPECT_EQ(0, CompareFileTime(&before.ftLastWriteTime, &after.ftLastWriteTime));
+}
+
+// A copy of the saved letter whose only text is `text`, in the first section.
+std::string LetterHolding(const std::string& text, const char* name)
+{
+    std::string bytes = ReadFile(SavedLetter());
+    const size_t header = 5810, section = 2612, textAt = 12, inUseAt = 8;
+    if (bytes.size() < header + section)
+        return "";
+    for (size_t at = header; at + section <= bytes.size(); at += section)
+        std::fill(bytes.begin() + at + textAt, bytes.begin() + at + section, '\0');
+    bytes[header + inUseAt] = 1;
+    bytes.replace(header + textAt, text.size(), text);
+    std::string path = MakeScratchFolder(name) + "\\words.brl";
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+// The Spelling dialog the process shows, once it is up.
+HWND SpellingDialogOfProcess(const ProgramRun& run)
+{
+    HWND dialog = NULL;
+    WaitFor([&] {
+        dialog = FindWindowOfProcess(run.info.dwProcessId, "#32770");
+        return dialog && Text(dialog) == "Spelling" && IsWindowVisible(dialog);
+    });
+    return dialog && Text(dialog) == "Spelling" ? dialog : NULL;
+}
+
+// Tools > Spelling in the started program, Add on every word it reports,
+// OK to "Spell Check complete."; the words reported.
+std::vector<std::string> AddEveryWord(const ProgramRun& run)
+{
+    std::vector<std::string> words;
+    PostMessageA(FindWindowOfProcess(run.info.dwProcessId, "BRFRAME"), WM_COMMAND, CMD_SPELLING, 0);
+    HWND dialog = SpellingDialogOfProcess(run);
+    for (int k = 0; dialog && IsWindow(dialog) && k < 10; k++) {
+        char word[256] = "";
+        GetDlgItemTextA(dialog, 191, word, sizeof word);
+        if (words.empty() || words.back() != word) {
+            words.push_back(word);
+            PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(151, BN_CLICKED), (LPARAM)GetDlgItem(dialog, 151));
+        }
+        Sleep(200);
+    }
+    HWND box = NULL;
+    WaitFor([&] { return (box = MessageBoxOfProcess(run.info.dwProcessId)) != NULL; });
+    if (box && MessageText(box) == "Spell Check complete.")
+        PostMessageA(box, WM_COMMAND, IDOK, 0);
+    else
+        words.push_back("no end message");
+    return words;
+}
+
+// Each editor keeps its own custom dictionary: a word the resume program
+// added is still reported here, and a word added here is written to
+// qcustom.dic only.
+TEST(LetterProgram, AWordAddedByTheResumeProgramIsStillReported)
+{
+    std::string letter = LetterHolding("Qzvresume Qzvletter", "letter-own-words");
+    ASSERT_FALSE(letter.empty());
+    std::vector<std::string> files = LetterFiles;
+    files.push_back("rcustom.dic");
+    std::string folder = ProgramFolderWith("letter-words", "Lettrix32.exe", files, "Lettrix32.exe");
+    std::ofstream(folder + "\\rcustom.dic", std::ios::binary) << "Qzvresume\r\n";
+    std::ofstream(folder + "\\qcustom.dic", std::ios::binary) << "";
+    ProgramRun run = StartProgram(folder + "\\Lettrix32.exe", letter, folder);
+    ASSERT_TRUE(run.started);
+    ASSERT_NE(WaitForLetterView(run), (HWND)0);
+    EXPECT_EQ(AddEveryWord(run), (std::vector<std::string>{"Qzvresume", "Qzvletter"}));
+    EXPECT_EQ(CloseWithoutSaving(run), 0u);
+    EXPECT_EQ("Qzvresume\r\nQzvletter\r\n", ReadFile(folder + "\\qcustom.dic"));
+    EXPECT_EQ("Qzvresume\r\n", ReadFile(folder + "\\rcustom.dic"));
+}
+
+// Two programs that read qcustom.dic at the same start each add a word:
+// the one that exits last keeps the other's word.
+TEST(LetterProgram, TwoProgramsAddingDifferentWordsLeaveBoth)
+{
+    std::string first = LetterHolding("Qzvalpha", "letter-first-words");
+    std::string second = LetterHolding("Qzvbeta", "letter-second-words");
+    ASSERT_FALSE(first.empty() || second.empty());
+    std::string folder = ProgramFolderWith("letter-two", "Lettrix32.exe", LetterFiles, "Lettrix32.exe");
+    std::ofstream(folder + "\\qcustom.dic", std::ios::binary) << "Qzvold\r\n";
+    ProgramRun a = StartProgram(folder + "\\Lettrix32.exe", first, folder);
+    ASSERT_TRUE(a.started);
+    ASSERT_NE(WaitForLetterView(a), (HWND)0);
+    ProgramRun b = StartProgram(folder + "\\Lettrix32.exe", second, folder);
+    ASSERT_TRUE(b.started);
+    ASSERT_NE(WaitForLetterView(b), (HWND)0);
+    EXPECT_EQ(AddEveryWord(a), (std::vector<std::string>{"Qzvalpha"}));
+    EXPECT_EQ(AddEveryWord(b), (std::vector<std::string>{"Qzvbeta"}));
+    EXPECT_EQ(CloseWithoutSaving(a), 0u);
+    EXPECT_EQ("Qzvold\r\nQzvalpha\r\n", ReadFile(folder + "\\qcustom.dic"));
+    EXPECT_EQ(CloseWithoutSaving(b), 0u);
+    EXPECT_EQ("Qzvold\r\nQzvalpha\r\nQzvbeta\r\n", ReadFile(folder + "\\qcustom.dic"));
 }
 
 // Without any one of its dictionary files the program ends at once, code 0,

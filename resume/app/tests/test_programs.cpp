@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include "resume_file.h"
+#include "section_list.h"
 
 namespace {
 
@@ -466,6 +467,68 @@ TEST(Cvkit32Instances, SendGoesThroughTheMailLibraryBesideTheProgram)
     EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(program.hProcess, 20000));
     CloseHandle(program.hProcess);
     CloseHandle(program.hThread);
+}
+
+// Each editor keeps its own custom dictionary: a word the letter program
+// added is still reported by the real program, and the word added there is
+// written to rcustom.dic only.
+TEST(Cvkit32Instances, AWordAddedByTheLetterProgramIsStillReported)
+{
+    std::string folder = TestFolder() + "\\own-words";
+    CreateDirectoryA(folder.c_str(), NULL);
+    for (const char* file : {"SPELL.dic", "spell.tab", "ram.dic"})
+        ASSERT_TRUE(CopyFileA((TestFolder() + "\\" + file).c_str(), (folder + "\\" + file).c_str(), FALSE));
+    ASSERT_TRUE(CopyFileA((DistFolder() + "\\Cvkit32.exe").c_str(), (folder + "\\Cvkit32.exe").c_str(), FALSE));
+    std::ofstream(folder + "\\rcustom.dic", std::ios::binary) << "";
+    std::ofstream(folder + "\\qcustom.dic", std::ios::binary) << "Qzvletter\r\n";
+    std::string resume = folder + "\\words.brr";
+    StartFrame();
+    CloseEveryDocument();
+    ResumeDocument* doc = OpenNewResume(RESUME_FUNCTIONAL);
+    ASSERT_TRUE(doc);
+    for (int s = 0; s < SECTION_SLOTS; s++) {
+        if (s > 0)
+            doc->section[s]->type = SECTION_FREE;
+        ClearSectionText(doc->section[s]);
+    }
+    for (int t = 0; t < SECTION_TYPES; t++)
+        CopyText(doc->header->heading[t], "", 50);
+    CopyText(doc->section[0]->text, "Qzvletter", 1000);
+    CopyText(doc->path, resume.c_str(), sizeof doc->path);
+    ASSERT_TRUE(SaveResumeFile(doc));
+    CloseEveryDocument();
+    CloseOwnFrame();
+
+    PROCESS_INFORMATION program = StartCvkit32(folder, resume);
+    ASSERT_TRUE(program.hProcess);
+    HWND frame = 0, view = 0;
+    EXPECT_TRUE(WaitFor([&] {
+        frame = FindWindowA("RBFRAME", NULL);
+        HWND client = frame ? FindWindowExA(frame, NULL, "MDIClient", NULL) : NULL;
+        view = client ? FindWindowExA(client, NULL, "BRCHILD", NULL) : NULL;
+        return view != NULL;
+    }));
+    ASSERT_TRUE(frame);
+    PostMessageA(frame, WM_COMMAND, CMD_SPELLING, 0);
+    HWND dialog = 0;
+    EXPECT_TRUE(WaitFor([&] { return (dialog = ProcessWindow(program.dwProcessId, "Spelling")) != NULL; }));
+    char word[64] = "";
+    if (dialog) {
+        GetDlgItemTextA(dialog, IDC_SPELL_WORD, word, sizeof word);
+        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_SPELL_ADD, BN_CLICKED), (LPARAM)GetDlgItem(dialog, IDC_SPELL_ADD));
+    }
+    EXPECT_STREQ(word, "Qzvletter");
+    HWND box = 0;
+    EXPECT_TRUE(WaitFor([&] { return (box = ProcessWindow(program.dwProcessId, "The Brivant Resume")) != NULL; }));
+    if (box)
+        PostMessageA(box, WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(WaitFor([&] { return ProcessWindow(program.dwProcessId, "The Brivant Resume") == NULL; }));
+    PostMessageA(frame, WM_CLOSE, 0, 0);
+    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(program.hProcess, 20000));
+    CloseHandle(program.hProcess);
+    CloseHandle(program.hThread);
+    EXPECT_EQ("Qzvletter\r\n", ReadFile(folder + "\\rcustom.dic"));
+    EXPECT_EQ("Qzvletter\r\n", ReadFile(folder + "\\qcustom.dic"));
 }
 
 }  // namespace

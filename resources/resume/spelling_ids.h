@@ -1,0 +1,8 @@
+#pragma once
+// The Spelling dialog (the same ids as spelling/spell_walk.h).
+#define IDC_SPELL_WORD 191
+#define IDC_SPELL_CHANGE_TO 105
+#define IDC_SPELL_IGNORE 100
+#define IDC_SPELL_CHANGE 104
+#define IDC_SPELL_ADD 151
+#define IDC_SPELL_CANCEL 110
