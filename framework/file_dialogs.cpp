@@ -1,4 +1,4 @@
-// Filling and running the Open and Save As dialogs of document files.
+// Filling and running the Open, Save As and Export dialogs of document files.
 #include "file_dialogs.h"
 #include "file_helpers.h"
 #include <commdlg.h>
@@ -60,6 +60,18 @@ int ConfirmForcedName(const char* chosen, const char* extension)
     return ShowMessage(g_FrameWindow, MB_YESNO | MB_ICONQUESTION, question) == IDYES;
 }
 
+// Choosing again after a replacement was declined: the dialog comes back in
+// the chosen file's folder, offering its name.
+static void ChooseAgainInFolderOf(char* file, char* folder, u32 capacity)
+{
+    const char* part = PathFilePart(file);
+    if (part > file && (u32)(part - file) < capacity) {
+        memcpy(folder, file, (size_t)(part - file));
+        folder[part - file] = 0;
+        memmove(file, part, strlen(part) + 1);
+    }
+}
+
 i16 RunDocumentSaveAsDialog(const DocumentFileDialog* kind, const char* startFolder, char* file)
 {
     char folder[1100];
@@ -78,12 +90,60 @@ i16 RunDocumentSaveAsDialog(const DocumentFileDialog* kind, const char* startFol
             return 0;
         if (ConfirmForcedName(file, kind->extension))
             return 1;
-        // Choosing again: the dialog comes back in the chosen file's folder.
-        const char* part = PathFilePart(file);
-        if (part > file) {
-            CopyText(folder, file, sizeof folder);
-            folder[part - file] = 0;
-            memmove(file, part, strlen(part) + 1);
-        }
+        ChooseAgainInFolderOf(file, folder, sizeof folder);
     }
+}
+
+enum { FILTER_RTF = 1, FILTER_TEXT = 2 };
+
+// The Export dialog in the remembered folder; the chosen path goes to `file`
+// (512 bytes), the filter to *filter.
+static i16 RunExportDialog(const DocumentExportDialog* kind, char* file, DWORD* filter)
+{
+    char folder[512];
+    CopyText(folder, kind->folder, sizeof folder);
+    CopyText(file, "*.rtf", 512);
+    *filter = FILTER_RTF;
+    for (;;) {
+        OPENFILENAMEA dialog;
+        memset(&dialog, 0, sizeof dialog);
+        dialog.lStructSize = sizeof dialog;
+        dialog.hwndOwner = *kind->owner;
+        dialog.hInstance = g_Instance;
+        dialog.lpstrFilter = kind->filter;
+        dialog.nFilterIndex = *filter;
+        dialog.lpstrFile = file;
+        dialog.nMaxFile = 256;
+        dialog.lpstrInitialDir = folder;
+        dialog.lpstrTitle = kind->title;
+        dialog.Flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST;
+        dialog.lpstrDefExt = "rtf";
+        if (!GetSaveFileNameA(&dialog))
+            return 0;
+        *filter = dialog.nFilterIndex == FILTER_TEXT ? FILTER_TEXT : FILTER_RTF;
+        if (ConfirmForcedName(file, *filter == FILTER_TEXT ? "txt" : "rtf"))
+            return 1;
+        ChooseAgainInFolderOf(file, folder, sizeof folder);
+    }
+}
+
+i16 ExportDocument(const DocumentExportDialog* kind, DocumentSlot* doc)
+{
+    char file[512];
+    DWORD filter;
+    if (!RunExportDialog(kind, file, &filter))
+        return 0;
+    // The library forces the extension onto the path and names the title
+    // after the file it writes; the document keeps its own.
+    char keptPath[sizeof doc->path], keptTitle[sizeof doc->title];
+    memcpy(keptPath, doc->path, sizeof keptPath);
+    memcpy(keptTitle, doc->title, sizeof keptTitle);
+    CopyText(doc->path, file, sizeof doc->path);
+    int written = kind->entry[filter == FILTER_TEXT ? 1 : 0](doc);
+    memcpy(doc->path, keptPath, sizeof doc->path);
+    memcpy(doc->title, keptTitle, sizeof doc->title);
+    RememberFolderIn(kind->folder, kind->folderCapacity, file);
+    if (!written)
+        ShowMessage(*kind->owner, MB_ICONHAND, "Error Saving File");
+    return 1;
 }

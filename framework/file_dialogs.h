@@ -1,6 +1,8 @@
-// The Open and Save As dialogs of the editors' document files, filled alike.
+// The Open, Save As and Export dialogs of the editors' document files,
+// filled alike.
 #pragma once
 #include "framework.h"
+#include "document_table.h"
 
 struct DocumentFileDialog {
     const char* filter;     // the one file type: name, NUL, pattern, NUL, NUL
@@ -28,3 +30,22 @@ i16 RunDocumentSaveAsDialog(const DocumentFileDialog* kind, const char* folder, 
 // it replaces may not be the one the dialog asked about: when that other file
 // exists, the same question is asked about it. 1 to go on, 0 to choose again.
 int ConfirmForcedName(const char* chosen, const char* extension);
+
+// An export library's entry: the document slot, its path naming the file to
+// write; 1 when the file was written, 0 when nothing was.
+typedef int(__stdcall* ExportEntry)(void* documentSlot);
+
+struct DocumentExportDialog {
+    const char* filter;         // the export filter list: RTF first, plain text second
+    const char* title;
+    HWND* owner;                // owns the dialog and the error message
+    char* folder;               // remembered: the dialog starts in it, an export moves it
+    u32 folderCapacity;
+    const ExportEntry* entry;   // the RTF library's, then the plain-text library's
+};
+
+// File > Export of `doc`: the dialog, then the library of the chosen filter
+// writes the file named in the slot's path. The slot's path and title are
+// put back afterwards, and a library that wrote nothing is reported.
+// 1 when a file was chosen, 0 when the dialog was cancelled.
+i16 ExportDocument(const DocumentExportDialog* kind, DocumentSlot* doc);

@@ -4,6 +4,7 @@
 #include "framework.h"
 #include "letter_records.h"
 #include "font_lists.h"
+#include "file_dialogs.h"
 
 #define LETTER_TOOLBAR_BUTTONS 19
 
@@ -121,6 +122,14 @@ EXPORTED_PROC INT_PTR CALLBACK BodyDialogProc(HWND dialog, UINT message, WPARAM 
 EXPORTED_PROC INT_PTR CALLBACK ClosingDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 EXPORTED_PROC INT_PTR CALLBACK SincerelyDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 EXPORTED_PROC INT_PTR CALLBACK LetterFreeformDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Export.
+// File > Export: the letter written by the library of the chosen filter;
+// 1 when a file was chosen (a library that wrote nothing was reported), 0
+// when the dialog was cancelled.
+i16 ExportLetter(LetterDocument* doc);
+// The entries it calls: Richout32's, then Plainout32's.
+extern ExportEntry g_LetterExportEntries[2];
 
 // Glossary and About.
 // Tools > Glossary: the action words, help context 41 while they are up and

@@ -252,6 +252,7 @@ static int LetterDocumentCommand(HWND frame, LetterDocument* doc, int command)
     case CMD_SAVE_AS: SaveAsCommand(doc); break;
     case CMD_PRINT: PrintCommand(doc); break;
     case CMD_PRINTER_SETUP: PrinterSetupCommand(); break;
+    case CMD_EXPORT: ExportLetter(doc); break;
     case CMD_SEND:
         SendCommand(frame, (DocumentSlot*)doc, CMD_SAVE, "Brivant Resume - Letter",
                     CMC_LOGON_UI_ALLOWED | CMC_ERROR_UI_ALLOWED | CMC_SEND_UI_REQUESTED);

@@ -1,12 +1,13 @@
 // The real Lettrix32.exe: a letter named on the command line, a second start,
 // the end of the Windows session, Exit and the custom dictionary, start-up
-// without its files, Send through the tests' MAPI32, and Go.
+// without its files, Send through the tests' MAPI32, Export, and Go.
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <thread>
 #include "process_helpers.h"
+#include "dialog_driver.h"
 #include "letter_ids.h"
 
 namespace {
@@ -351,6 +352,50 @@ TEST(LetterProgram, SendGoesThroughTheMailLibraryBesideTheProgram)
     EXPECT_NE(std::string::npos, record.find("title=Brivant Resume - Letter\n")) << record;
     EXPECT_NE(std::string::npos, record.find("file=" + letter + "\n")) << record;
     EXPECT_EQ(1, (int)std::count(record.begin(), record.end(), '?') / 6) << "one attachment";
+    EXPECT_EQ(CloseWithoutSaving(run), 0u);
+}
+
+// The export libraries, bound at start-up, on a target where a folder
+// stands: the user is told, nothing is written, and Save afterwards writes
+// the letter under its own name.
+TEST(LetterProgram, ExportToATargetThatCannotBeWrittenIsReportedAndTheLetterKeepsItsName)
+{
+    std::string folder = MakeScratchFolder("letter-export");
+    std::string letter = folder + "\\mine.brl";
+    ASSERT_TRUE(CopyFileA(SavedLetter().c_str(), letter.c_str(), FALSE));
+    std::string taken = folder + "\\taken.rtf";
+    CreateDirectoryA(taken.c_str(), NULL);
+    std::string dist = DistFolder();
+    ProgramRun run = StartProgram(dist + "\\Lettrix32.exe", letter, dist);
+    ASSERT_TRUE(run.started);
+    HWND view = WaitForLetterView(run);
+    ASSERT_NE(view, (HWND)0);
+    std::string caption = Text(view);
+    DWORD process = run.info.dwProcessId;
+    HWND frame = FindWindowOfProcess(process, "BRFRAME");
+
+    PostMessageA(frame, WM_COMMAND, CMD_EXPORT, 0);
+    HWND dialog = NULL;
+    ASSERT_TRUE(WaitFor([&] { return (dialog = FindWindowOfProcess(process, "#32770")) && IsWindowVisible(dialog); }));
+    EXPECT_EQ("Export Quillon Letter file As:", Text(dialog));
+    // Another extension, so that the dialog does not open the folder.
+    std::string typed = folder + "\\taken.Unt";
+    SendMessageA(GetDlgItem(dialog, cmb13), WM_SETTEXT, 0, (LPARAM)typed.c_str());
+    PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+    HWND box = NULL;
+    ASSERT_TRUE(WaitFor([&] { return (box = MessageBoxOfProcess(process)) != NULL; }));
+    EXPECT_EQ("Error Saving File", MessageText(box));
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(box); }));
+    EXPECT_TRUE(GetFileAttributesA(taken.c_str()) & FILE_ATTRIBUTE_DIRECTORY);
+    EXPECT_EQ(std::vector<std::string>{"mine.brl"}, FilesIn(folder)) << "nothing written";
+
+    std::string before = ReadFile(letter);
+    DeleteFileA(letter.c_str());
+    SendMessageA(frame, WM_COMMAND, CMD_SAVE, 0);
+    EXPECT_EQ(before.size(), ReadFile(letter).size()) << "saved under its own name";
+    EXPECT_EQ(std::vector<std::string>{"mine.brl"}, FilesIn(folder));
+    EXPECT_EQ(caption, Text(view));
     EXPECT_EQ(CloseWithoutSaving(run), 0u);
 }
 

@@ -142,3 +142,13 @@ TEST_F(ExportCommand, ACancelledDialogChangesNothing)
     EXPECT_EQ(title, std::string(doc->title));
     EXPECT_EQ(std::string("userdata"), std::string(g_RememberedFolder));
 }
+
+// The library names the title after the file it wrote; the document keeps
+// its own, which Save puts on the view.
+TEST_F(ExportCommand, TheDocumentKeepsItsTitle)
+{
+    std::string title = doc->title;
+    Export({ExportAs(1, folder + "\\cv")});
+    EXPECT_EQ(0u, Bytes(folder + "\\cv.rtf").find("{\\rtf1"));
+    EXPECT_EQ(title, std::string(doc->title));
+}
