@@ -6,6 +6,7 @@
 #include "test_support.h"
 #include "launcher_ids.h"
 #include "framework.h"
+#include "contact_records.h"
 
 namespace {
 
@@ -124,12 +125,14 @@ void CancelStartDialog(const ProgramRun& run, DWORD milliseconds = 3000)
     WaitForInputIdle(run.info.hProcess, 5000);
 }
 
-// The process's message box once it reads `text`.
-HWND WaitForMessageBox(DWORD process, const std::string& text, DWORD milliseconds = 15000)
+// A top-level window of the process once it is visible and `matches` holds
+// for it: a dialog, a message box or a file dialog.
+template <class F>
+HWND WaitForDialogOf(DWORD process, F matches, DWORD milliseconds = 15000)
 {
     struct Search {
         DWORD process;
-        const std::string* text;
+        F* matches;
         HWND found;
         static BOOL CALLBACK Look(HWND window, LPARAM lParam)
         {
@@ -138,18 +141,30 @@ HWND WaitForMessageBox(DWORD process, const std::string& text, DWORD millisecond
             GetWindowThreadProcessId(window, &owner);
             char className[32] = "";
             GetClassNameA(window, className, sizeof className);
-            if (owner == search->process && strcmp(className, "#32770") == 0 && BoxText(window) == *search->text) {
+            if (owner == search->process && strcmp(className, "#32770") == 0 && IsWindowVisible(window) &&
+                (*search->matches)(window)) {
                 search->found = window;
                 return FALSE;
             }
             return TRUE;
         }
-    } search = {process, &text, NULL};
+    } search = {process, &matches, NULL};
     WaitUntil([&] {
         EnumWindows(Search::Look, (LPARAM)&search);
         return search.found != NULL;
     }, milliseconds);
     return search.found;
+}
+
+// The process's message box once it reads `text`.
+HWND WaitForMessageBox(DWORD process, const std::string& text, DWORD milliseconds = 15000)
+{
+    return WaitForDialogOf(process, [&](HWND box) { return BoxText(box) == text; }, milliseconds);
+}
+
+HWND WaitForDialogCaption(DWORD process, const std::string& caption, DWORD milliseconds = 15000)
+{
+    return WaitForDialogOf(process, [&](HWND dialog) { return Caption(dialog) == caption; }, milliseconds);
 }
 
 // The z-order position of a top-level window, 0 at the top.
@@ -559,4 +574,240 @@ TEST_F(LauncherProcesses, TheEditorsAndTheContactProgramEmptyTheClipboardAtStart
         EXPECT_EQ(0u, CloseProgram(run, p.frameClass)) << p.exe;
         EXPECT_EQ("", ClipboardText()) << p.exe << " at exit";
     }
+}
+
+namespace {
+
+// The contact program's form and the letter program's Contact_Data show the
+// same five fields (resources/contacts/contact_ids.h, resources/letters/letter_ids.h).
+struct ContactField {
+    const char* name;
+    int formControl;    // Contabs32's form
+    int importControl;  // Lettrix32's Contact_Data
+};
+const ContactField ContactFields[] = {
+    {"name", 8000, 8200}, {"position", 8101, 8101}, {"company", 8001, 8201},
+    {"street", 1001, 8202}, {"city, state zip", 1002, 8203},
+};
+const int ContactChoiceOk = 100, ContactSave = 104, ContactNew = 401, ContactPrevious = 405;
+
+// Lettrix32's New Letter dialog, File > Save and Import Contact, the contact
+// section's Import button and Contact_Data.
+const int LetterKindApplication = 5100, LetterDialogOk = 100;
+const int LetterSave = 104, LetterImportContact = 110, LetterSectionImport = 5008;
+const int ImportNumber = 12000, ImportNext = 11001, ImportOk = 100;
+
+// The three contacts, the second with a two-line street; brl_file.py's
+// "contact" check knows the second.
+const char* const Contacts[3][5] = {
+    {"Marguerite Ostrander", "Personnel Director", "Quenby Hosiery", "14 Mill Lane", "Ashcombe, VT 05001"},
+    {"Tobias Wrenfield", "Head of Engineering", "Larkspur Instruments", "Building 7\r\n220 Canal Street",
+     "Fenwick, OH 43001"},
+    {"Ada Pellworth", "Office Manager", "Brightwater Tiles", "3 Quay Road", "Dunmore, ME 04001"},
+};
+
+// A control's text, asked of the process that owns it.
+std::string ControlText(HWND control)
+{
+    char text[2100] = "";
+    SendMessageA(control, WM_GETTEXT, sizeof text, (LPARAM)text);
+    return text;
+}
+
+// Types `path` into the process's file dialog of that caption and presses OK.
+bool AnswerFileDialog(DWORD process, const std::string& caption, const std::string& path)
+{
+    HWND name = 0;
+    HWND dialog = WaitForDialogOf(process, [&](HWND window) {
+        name = GetDlgItem(window, 0x47C);  // the name box
+        if (!name)
+            name = GetDlgItem(window, 0x480);
+        return Caption(window) == caption && name;
+    });
+    if (!dialog)
+        return false;
+    SendMessageA(name, WM_SETTEXT, 0, (LPARAM)path.c_str());
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    return WaitUntil([&] { return !IsWindow(dialog); });
+}
+
+// The contact record of a contact file: a field's text, by its order in
+// ContactFields.
+std::string RecordField(const std::string& file, int record, int field)
+{
+    static const size_t offsets[] = {offsetof(JobContactRecord, contactName), offsetof(JobContactRecord, position),
+                                     offsetof(JobContactRecord, company), offsetof(JobContactRecord, street),
+                                     offsetof(JobContactRecord, cityStateZip)};
+    size_t at = CONTACT_HEADER_SIZE + (size_t)record * CONTACT_RECORD_SIZE + offsets[field];
+    return at < file.size() ? std::string(file.c_str() + at) : "(no record)";
+}
+
+// The letter view of a running letter program.
+HWND LetterView(DWORD process)
+{
+    HWND frame = FindWindowOfProcess(process, "BRFRAME");
+    HWND client = frame ? FindWindowExA(frame, NULL, "MDIClient", NULL) : NULL;
+    return client ? FindWindowExA(client, NULL, "BRCHILD", NULL) : NULL;
+}
+
+// Enter in the view, Tab first unless the contact section is selected, until
+// its dialog is up; Cancel closes each other section's dialog.
+HWND OpenContactSectionDialog(DWORD process, HWND view, bool selected)
+{
+    for (int step = 0; step < 12; step++) {
+        if (step > 0 || !selected)
+            PostMessageA(view, WM_KEYDOWN, VK_TAB, 0);
+        PostMessageA(view, WM_KEYDOWN, VK_RETURN, 0);
+        HWND shown = WaitForDialogOf(process, [](HWND) { return true; }, 5000);
+        if (!shown || Caption(shown) == "Contact Name & Address")
+            return shown;
+        PostMessageA(shown, WM_COMMAND, IDCANCEL, 0);
+        WaitUntil([&] { return !IsWindow(shown); }, 5000);
+    }
+    return 0;
+}
+
+// Contact_Data, from the contact section's Import button, moved on to the
+// `n`th contact; the fields it shows then.
+HWND ShowImportedContact(DWORD process, HWND view, int n, std::vector<std::string>& shown, bool selected)
+{
+    HWND section = OpenContactSectionDialog(process, view, selected);
+    if (!section)
+        return 0;
+    PostMessageA(section, WM_COMMAND, MAKEWPARAM(LetterSectionImport, BN_CLICKED), 0);
+    HWND data = WaitForDialogCaption(process, "Import Contact Data");
+    if (!data)
+        return 0;
+    for (int k = 1; k < n; k++)
+        PostMessageA(data, WM_COMMAND, MAKEWPARAM(ImportNext, BN_CLICKED), 0);
+    char number[16];
+    snprintf(number, sizeof number, "%2d of %2d", n, 3);
+    WaitUntil([&] { return ControlText(GetDlgItem(data, ImportNumber)) == number; }, 5000);
+    shown.clear();
+    for (const ContactField& f : ContactFields)
+        shown.push_back(ControlText(GetDlgItem(data, f.importControl)));
+    return data;
+}
+
+std::vector<std::string> ContactOf(int n, int changedField = -1, const char* changedText = "")
+{
+    std::vector<std::string> fields(Contacts[n - 1], Contacts[n - 1] + 5);
+    if (changedField >= 0)
+        fields[changedField] = changedText;
+    return fields;
+}
+
+}  // namespace
+
+// Contabs32 saves three contacts through its own form and commands;
+// Lettrix32 imports the file, takes contact 2 into a new letter and saves it
+// (brl_file.py's "contact" check reads that letter afterwards). Contabs32
+// then saves the file again while Lettrix32 holds its import: both run on,
+// the import keeps what it read, and a new import reads the new file.
+TEST_F(LauncherProcesses, TheContactFileAcrossThePrograms)
+{
+    ASSERT_EQ(FindWindowA("JobcontactClass", NULL), (HWND)0) << "a contact program is running";
+    std::string files = MakeScratchFolder("contact-letter");
+    std::string contactFile = files + "\\contacts.brd", letterFile = files + "\\letter.brl";
+    std::string dist = DistFolder();
+
+    ProgramRun contacts = StartProgram(dist + "\\Contabs32.exe", "", dist);
+    ASSERT_TRUE(contacts.started);
+    HWND main = WaitForWindowOfProcess(contacts, "JobcontactClass", 30000);
+    ASSERT_NE(main, (HWND)0);
+    HWND choice = WaitForDialogOf(contacts.info.dwProcessId, [](HWND) { return true; });
+    ASSERT_NE(choice, (HWND)0);
+    PostMessageA(choice, WM_COMMAND, MAKEWPARAM(ContactChoiceOk, BN_CLICKED), 0);
+    HWND form = 0;
+    ASSERT_TRUE(WaitUntil([&] { return (form = FindWindowExA(main, NULL, "#32770", NULL)) != NULL; }));
+    for (int n = 1; n <= 3; n++) {
+        if (n > 1)
+            PostMessageA(main, WM_COMMAND, ContactNew, 0);
+        char caption[64];
+        snprintf(caption, sizeof caption, "Huntlog Manager - [untitled.brd] - (%2d of %2d)", n, n);
+        ASSERT_TRUE(WaitUntil([&] { return Caption(main) == caption; })) << Caption(main);
+        for (int f = 0; f < 5; f++)
+            SendMessageA(GetDlgItem(form, ContactFields[f].formControl), WM_SETTEXT, 0, (LPARAM)Contacts[n - 1][f]);
+    }
+    PostMessageA(main, WM_COMMAND, ContactSave, 0);
+    ASSERT_TRUE(AnswerFileDialog(contacts.info.dwProcessId, "Save Job Contact file As:", contactFile));
+    const size_t threeContacts = CONTACT_HEADER_SIZE + 3 * CONTACT_RECORD_SIZE;
+    ASSERT_TRUE(WaitUntil([&] { return ReadWholeFile(contactFile).size() == threeContacts; }));
+    EXPECT_EQ("Huntlog Manager - [contacts.brd] - ( 3 of  3)", Caption(main));
+    std::string saved = ReadWholeFile(contactFile);
+    for (int n = 1; n <= 3; n++)
+        for (int f = 0; f < 5; f++)
+            EXPECT_EQ(Contacts[n - 1][f], RecordField(saved, n - 1, f))
+                << "contact " << n << " " << ContactFields[f].name;
+
+    // A new application letter in Lettrix32; File > Import Contact reads the
+    // file the contact program still has open in its window.
+    ProgramRun letters = StartProgram(dist + "\\Lettrix32.exe", "", dist);
+    ASSERT_TRUE(letters.started);
+    DWORD letterProcess = letters.info.dwProcessId;
+    HWND newLetter = WaitForDialogOf(
+        letterProcess, [](HWND dialog) { return GetDlgItem(dialog, LetterKindApplication) != NULL; }, 30000);
+    ASSERT_NE(newLetter, (HWND)0);
+    SendMessageA(GetDlgItem(newLetter, LetterKindApplication), BM_CLICK, 0, 0);
+    PostMessageA(newLetter, WM_COMMAND, MAKEWPARAM(LetterDialogOk, BN_CLICKED), 0);
+    HWND view = 0;
+    ASSERT_TRUE(WaitUntil([&] { return (view = LetterView(letterProcess)) != NULL; }));
+    HWND frame = FindWindowOfProcess(letterProcess, "BRFRAME");
+    WaitForInputIdle(letters.info.hProcess, 10000);
+    PostMessageA(frame, WM_COMMAND, LetterImportContact, 0);
+    ASSERT_TRUE(AnswerFileDialog(letterProcess, "Select a Job Contact File to import:", contactFile));
+
+    // Contact 2 into the letter's contact section, then Save As.
+    std::vector<std::string> shown;
+    HWND data = ShowImportedContact(letterProcess, view, 2, shown, false);
+    ASSERT_NE(data, (HWND)0);
+    EXPECT_EQ(ContactOf(2), shown) << "Contact_Data shows contact 2";
+    PostMessageA(data, WM_COMMAND, MAKEWPARAM(ImportOk, BN_CLICKED), 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(data); }));
+    PostMessageA(frame, WM_COMMAND, LetterSave, 0);
+    ASSERT_TRUE(AnswerFileDialog(letterProcess, "Save Quillon Letter file As:", letterFile));
+    ASSERT_TRUE(WaitUntil([&] { return !ReadWholeFile(letterFile).empty(); }));
+    Sleep(500);
+    std::string letter = ReadWholeFile(letterFile);
+
+    // Contabs32 changes contact 2's company and saves over the imported file.
+    PostMessageA(main, WM_COMMAND, ContactPrevious, 0);
+    ASSERT_TRUE(WaitUntil([&] { return Caption(main) == "Huntlog Manager - [contacts.brd] - ( 2 of  3)"; }))
+        << Caption(main);
+    SendMessageA(GetDlgItem(form, ContactFields[2].formControl), WM_SETTEXT, 0, (LPARAM) "Larkspur Instruments Ltd");
+    PostMessageA(main, WM_COMMAND, ContactSave, 0);
+    EXPECT_TRUE(WaitUntil([&] { return RecordField(ReadWholeFile(contactFile), 1, 2) == "Larkspur Instruments Ltd"; }))
+        << "the second save went through";
+    saved = ReadWholeFile(contactFile);
+    EXPECT_EQ(threeContacts, saved.size());
+    for (int n = 1; n <= 3; n++)
+        for (int f = 0; f < 5; f++)
+            EXPECT_EQ(ContactOf(n, n == 2 ? 2 : -1, "Larkspur Instruments Ltd")[f], RecordField(saved, n - 1, f))
+                << "contact " << n << " " << ContactFields[f].name;
+
+    // Lettrix32 runs on with what it read at the import; its letter is as saved.
+    ASSERT_EQ((DWORD)WAIT_TIMEOUT, WaitForSingleObject(letters.info.hProcess, 0));
+    data = ShowImportedContact(letterProcess, view, 2, shown, true);
+    ASSERT_NE(data, (HWND)0);
+    EXPECT_EQ(ContactOf(2), shown) << "read once, at the import";
+    PostMessageA(data, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(data); }));
+    EXPECT_EQ(letter, ReadWholeFile(letterFile));
+
+    // A new import reads the new file.
+    PostMessageA(frame, WM_COMMAND, LetterImportContact, 0);
+    ASSERT_TRUE(AnswerFileDialog(letterProcess, "Select a Job Contact File to import:", contactFile));
+    data = ShowImportedContact(letterProcess, view, 2, shown, true);
+    ASSERT_NE(data, (HWND)0);
+    EXPECT_EQ(ContactOf(2, 2, "Larkspur Instruments Ltd"), shown);
+    PostMessageA(data, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(data); }));
+
+    // Neither has anything left to save: each ends at once with code 0.
+    for (ProgramRun* run : {&letters, &contacts}) {
+        HWND window = FindWindowOfProcess(run->info.dwProcessId, run == &letters ? "BRFRAME" : "JobcontactClass");
+        PostMessageA(window, WM_CLOSE, 0, 0);
+        EXPECT_EQ(0u, WaitForExit(*run, 20000));
+    }
+    EXPECT_EQ(letter, ReadWholeFile(letterFile));
 }
