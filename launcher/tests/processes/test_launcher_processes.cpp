@@ -11,6 +11,7 @@
 namespace {
 
 const char* const LauncherClass = "mymainFRAME";
+const int ButtonTops[] = {99, 184, 268};  // the three buttons, top to bottom
 
 template <class F>
 bool WaitUntil(F done, DWORD milliseconds = 15000)
@@ -192,9 +193,9 @@ std::string SuiteFolder(const char* name, std::initializer_list<const char*> pro
 }
 
 // The Go items and Exit of the editors' and the contact program's menus.
-const int ResumeGoLetters = 602;
+const int ResumeGoContacts = 601, ResumeGoLetters = 602;
 const int LetterGoContacts = 601, LetterGoResume = 602;
-const int ContactGoLetters = 602;
+const int ContactGoResume = 601, ContactGoLetters = 602;
 const int ProgramExit = 109;
 
 class LauncherProcesses : public ::testing::Test {
@@ -253,12 +254,11 @@ TEST_F(LauncherProcesses, ButtonsAndGoMenuStartOrBringForwardThePrograms)
         {"the letter button starts the letter program", 0, 2, "BRFRAME", "Lettrix32.started"},
         {"Go > Quillon Letters brings it forward", CMD_GO_LETTERS, 0, "BRFRAME", "Lettrix32.started"},
     };
-    const int buttonTops[] = {99, 184, 268};
     for (const Case& c : cases) {
         if (c.command) {
             PostMessageA(launcher.window, WM_COMMAND, c.command, 0);
         } else {
-            LPARAM at = MAKELPARAM(500, buttonTops[c.button - 1] + 30);
+            LPARAM at = MAKELPARAM(500, ButtonTops[c.button - 1] + 30);
             PostMessageA(launcher.window, WM_LBUTTONDOWN, MK_LBUTTON, at);
             PostMessageA(launcher.window, WM_LBUTTONUP, 0, at);
         }
@@ -289,11 +289,10 @@ TEST_F(LauncherProcesses, ButtonsAndGoMenuStartOrBringForwardThePrograms)
     EXPECT_EQ(0u, launcher.Close());
 }
 
-// The real programs together, from a program folder with spaces: the letter
-// program starts once from the launcher and from the others' Go menus, and
-// comes to the top once running; its own Go menu does the same for the
-// contact and resume programs.
-TEST_F(LauncherProcesses, TheLetterProgramStartsOnceAndComesForwardFromEveryGoMenu)
+// The real programs together, from a program folder with spaces: each
+// program starts once from the launcher's buttons and Go menu and from the
+// other programs' Go menus, and comes to the top once running.
+TEST_F(LauncherProcesses, EachProgramStartsOnceAndComesForwardFromEveryGoMenu)
 {
     for (const char* frameClass : {"JobcontactClass", "BRFRAME", "RBFRAME"})
         ASSERT_EQ(FindWindowA(frameClass, NULL), (HWND)0) << frameClass << " is running";
@@ -305,13 +304,14 @@ TEST_F(LauncherProcesses, TheLetterProgramStartsOnceAndComesForwardFromEveryGoMe
     struct Case {
         const char* what;
         const char* fromClass;  // the program whose Go item or button is used
-        int command;            // 0: a click on the launcher's letter button
+        int command;            // 0: a click on the launcher's `button`
         const char* toClass;
         const char* title;      // the started program's
         bool closeFirst;        // the program is ended before the command
+        int button;             // 1 to 3, top to bottom
     } cases[] = {
         {"launcher Go > Quillon Letters starts it", LauncherClass, CMD_GO_LETTERS, "BRFRAME", "Quillon Letters"},
-        {"the launcher's letter button raises it", LauncherClass, 0, "BRFRAME", "Quillon Letters"},
+        {"the launcher's letter button raises it", LauncherClass, 0, "BRFRAME", "Quillon Letters", false, 2},
         {"its Go > Huntlog Manager starts the contact program", "BRFRAME", LetterGoContacts, "JobcontactClass",
          "Huntlog Manager"},
         {"its Go > Profolio starts the resume program", "BRFRAME", LetterGoResume, "RBFRAME", "Profolio"},
@@ -323,6 +323,21 @@ TEST_F(LauncherProcesses, TheLetterProgramStartsOnceAndComesForwardFromEveryGoMe
         {"the resume program's Go starts it", "RBFRAME", ResumeGoLetters, "BRFRAME", "Quillon Letters", true},
         {"the contact program's Go starts it", "JobcontactClass", ContactGoLetters, "BRFRAME", "Quillon Letters",
          true},
+        {"launcher Go > Profolio raises the resume program", LauncherClass, CMD_GO_RESUME, "RBFRAME", "Profolio"},
+        {"the launcher's contact button raises the contact program", LauncherClass, 0, "JobcontactClass",
+         "Huntlog Manager", false, 3},
+        {"the resume program's Go raises the contact program", "RBFRAME", ResumeGoContacts, "JobcontactClass",
+         "Huntlog Manager"},
+        {"the contact program's Go raises the resume program", "JobcontactClass", ContactGoResume, "RBFRAME",
+         "Profolio"},
+        {"the contact program's Go starts the resume program", "JobcontactClass", ContactGoResume, "RBFRAME",
+         "Profolio", true},
+        {"the resume program's Go starts the contact program", "RBFRAME", ResumeGoContacts, "JobcontactClass",
+         "Huntlog Manager", true},
+        {"the launcher's resume button starts the resume program", LauncherClass, 0, "RBFRAME", "Profolio", true,
+         1},
+        {"launcher Go > Huntlog Manager starts the contact program", LauncherClass, CMD_GO_CONTACTS,
+         "JobcontactClass", "Huntlog Manager", true},
     };
     for (const Case& c : cases) {
         if (c.closeFirst) {
@@ -340,7 +355,7 @@ TEST_F(LauncherProcesses, TheLetterProgramStartsOnceAndComesForwardFromEveryGoMe
         if (c.command) {
             PostMessageA(from, WM_COMMAND, c.command, 0);
         } else {
-            LPARAM at = MAKELPARAM(500, 184 + 30);
+            LPARAM at = MAKELPARAM(500, ButtonTops[c.button - 1] + 30);
             PostMessageA(from, WM_LBUTTONDOWN, MK_LBUTTON, at);
             PostMessageA(from, WM_LBUTTONUP, 0, at);
         }
@@ -368,9 +383,9 @@ TEST_F(LauncherProcesses, TheLetterProgramStartsOnceAndComesForwardFromEveryGoMe
     EXPECT_EQ(0u, launcher.Close());
 }
 
-// A program folder without the letter program, and one holding it alone:
-// each Go item names the missing program in a message with its caller's
-// caption, and the caller runs on.
+// Program folders each without one or two of the programs: each Go item
+// names the missing program in a message with its caller's caption, and the
+// caller runs on.
 TEST_F(LauncherProcesses, GoToAMissingProgramNamesItInAMessage)
 {
     for (const char* frameClass : {"JobcontactClass", "BRFRAME", "RBFRAME"})
@@ -378,6 +393,8 @@ TEST_F(LauncherProcesses, GoToAMissingProgramNamesItInAMessage)
     std::string withoutLetters =
         SuiteFolder("suite without letters", {"Hubrix32.exe", "Cvkit32.exe", "Contabs32.exe"});
     std::string lettersAlone = SuiteFolder("letters alone", {"Lettrix32.exe"});
+    std::string withoutContacts = SuiteFolder("suite without contacts", {"Hubrix32.exe", "Cvkit32.exe"});
+    std::string withoutResume = SuiteFolder("suite without resume", {"Hubrix32.exe", "Contabs32.exe"});
     struct Case {
         const std::string& folder;
         const char* exe;
@@ -396,6 +413,14 @@ TEST_F(LauncherProcesses, GoToAMissingProgramNamesItInAMessage)
          "Quillon Letters"},
         {lettersAlone, "Lettrix32.exe", "BRFRAME", LetterGoResume, "Error Finding Brivant Resume Application",
          "Quillon Letters"},
+        {withoutContacts, "Hubrix32.exe", LauncherClass, CMD_GO_CONTACTS, "Error Finding Huntlog Application",
+         "The Brivant Resume"},
+        {withoutContacts, "Cvkit32.exe", "RBFRAME", ResumeGoContacts, "Error Finding Huntlog Application",
+         "The Brivant Resume"},
+        {withoutResume, "Hubrix32.exe", LauncherClass, CMD_GO_RESUME, "Error Finding Brivant Resume Application",
+         "The Brivant Resume"},
+        {withoutResume, "Contabs32.exe", "JobcontactClass", ContactGoResume,
+         "Error Finding Brivant Resume Application", "Huntlog Manager"},
     };
     for (const Case& c : cases) {
         ProgramRun run = StartProgram(c.folder + "\\" + c.exe, "", c.folder);
