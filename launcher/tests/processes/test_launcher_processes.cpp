@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include "process_helpers.h"
 #include "test_support.h"
+#include "dialog_driver.h"
 #include "launcher_ids.h"
 #include "framework.h"
 #include "contact_records.h"
@@ -547,15 +548,46 @@ HWND StartAndSettle(ProgramRun& run, const SuiteProgram& p, const std::string& a
     return frame;
 }
 
+// Whether the process showed a window of its own before it ended.
+bool ShowedAWindow(const ProgramRun& run, DWORD milliseconds)
+{
+    struct Look {
+        DWORD process;
+        bool seen;
+        static BOOL CALLBACK Visible(HWND window, LPARAM lParam)
+        {
+            Look* look = (Look*)lParam;
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            if (owner == look->process && IsWindowVisible(window))
+                look->seen = true;
+            return !look->seen;
+        }
+    } look = {run.info.dwProcessId, false};
+    for (DWORD waited = 0; waited < milliseconds && !look.seen; waited += 20) {
+        EnumWindows(Look::Visible, (LPARAM)&look);
+        if (WaitForSingleObject(run.info.hProcess, 20) == WAIT_OBJECT_0)
+            break;
+    }
+    return look.seen;
+}
+
 }  // namespace
 
 // A second start of a one-instance program brings the first forward, opens
-// nothing named on its command line and exits with code 1; a second letter
-// program runs on with a frame of its own.
+// nothing named on its command line (a file it would open: a sample resume,
+// a contact file) and exits with code 1; a second letter program runs on
+// with a frame of its own.
 TEST_F(LauncherProcesses, ASecondStartOfEachProgram)
 {
-    std::string named = MakeScratchFolder("second start") + "\\named.brd";
+    std::string contactFile = MakeScratchFolder("second start") + "\\named.brd";
+    JobContactHeader header = {CONTACT_FORMAT_TAG, 0, 1, 0};
+    std::string record(CONTACT_RECORD_SIZE, '\0');
+    record[0] = 1;
+    WriteWholeFile(contactFile, std::string((const char*)&header, sizeof header) + record);
+    std::string sampleResume = DistFolder() + "\\fame\\fame1.brr";
     for (const SuiteProgram& p : SuitePrograms) {
+        const std::string& named = strcmp(p.exe, "Cvkit32.exe") == 0 ? sampleResume : contactFile;
         ASSERT_EQ(FindWindowA(p.frameClass, NULL), (HWND)0) << p.exe << " is running";
         ProgramRun first;
         HWND frame = StartAndSettle(first, p);
@@ -566,6 +598,7 @@ TEST_F(LauncherProcesses, ASecondStartOfEachProgram)
         if (p.oneInstance) {
             ProgramRun second = StartProgram(DistFolder() + "\\" + p.exe, named, DistFolder());
             ASSERT_TRUE(second.started) << p.exe;
+            EXPECT_FALSE(ShowedAWindow(second, 30000)) << p.exe;
             EXPECT_EQ(1u, WaitForExit(second, 30000)) << p.exe;
             EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == frame; }, 3000)) << p.exe;
             EXPECT_EQ(caption, Caption(frame)) << p.exe;
