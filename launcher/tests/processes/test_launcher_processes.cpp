@@ -1,6 +1,7 @@
 // The real Hubrix32.exe with the other programs: one running launcher, its
 // buttons and Go menu starting programs from a program folder with spaces,
-// the programs handing back to it when they end, and the clipboard.
+// the programs handing back to it when they end, one instance, the
+// clipboard, and a contact file from the contact program to a letter.
 #include <gtest/gtest.h>
 #include "process_helpers.h"
 #include "test_support.h"
