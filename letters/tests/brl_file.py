@@ -8,6 +8,8 @@ layout alone: a 5810-byte header (format word 2 first), then every used
                                 their contents and that writing them again
                                 gives the same bytes; then writes python.brl
   brl_file.py compare A B       the two files hold the same bytes
+  brl_file.py contact LETTER    the letter holds the imported contact 2 of
+                                LauncherProcesses.TheContactFileAcrossThePrograms
 """
 import struct
 import sys
@@ -227,7 +229,33 @@ def python_letter():
     }
 
 
+# Contact 2 of the contact file that the cross-program check writes through
+# the contact program, imported into a new letter: name, position, company,
+# the two-line street and the city in the contact section, the salutation kept.
+IMPORTED_CONTACT = ["Tobias Wrenfield", "Head of Engineering", "Larkspur Instruments",
+                    "Building 7\r\n220 Canal Street", "Fenwick, OH 43001", "Dear ________ :"]
+
+
+def check_contact_letter(path, problems):
+    letter = read_letter(path.read_bytes())
+    where = path.name
+    contacts = [s for s in letter["sections"] if s["type"] == 3]
+    expect(problems, where, "contact sections", len(contacts), 1)
+    for s in contacts[:1]:
+        expect(problems, where, "contact",
+               [s[n] for n in ("text", "field1", "field2", "field3", "field4", "field5")], IMPORTED_CONTACT)
+    senders = [s for s in letter["sections"] if s["type"] == 1]
+    expect(problems, where, "sender", [[s[n] for n in ("text", "field1", "field2", "field3", "field4")]
+                                       for s in senders], [SENDER])
+
+
 def main(argv):
+    if len(argv) == 3 and argv[1] == "contact":
+        problems = []
+        check_contact_letter(Path(argv[2]), problems)
+        for p in problems:
+            print(p, file=sys.stderr)
+        return 1 if problems else 0
     if len(argv) == 4 and argv[1] == "compare":
         a, b = Path(argv[2]).read_bytes(), Path(argv[3]).read_bytes()
         if a != b:

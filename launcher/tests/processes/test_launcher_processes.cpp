@@ -1,15 +1,19 @@
 // The real Hubrix32.exe with the other programs: one running launcher, its
 // buttons and Go menu starting programs from a program folder with spaces,
-// the programs handing back to it when they end, and the clipboard.
+// the programs handing back to it when they end, one instance, the
+// clipboard, and a contact file from the contact program to a letter.
 #include <gtest/gtest.h>
 #include "process_helpers.h"
 #include "test_support.h"
+#include "dialog_driver.h"
 #include "launcher_ids.h"
 #include "framework.h"
+#include "contact_records.h"
 
 namespace {
 
 const char* const LauncherClass = "mymainFRAME";
+const int ButtonTops[] = {99, 184, 268};  // the three buttons, top to bottom
 
 template <class F>
 bool WaitUntil(F done, DWORD milliseconds = 15000)
@@ -124,12 +128,14 @@ void CancelStartDialog(const ProgramRun& run, DWORD milliseconds = 3000)
     WaitForInputIdle(run.info.hProcess, 5000);
 }
 
-// The process's message box once it reads `text`.
-HWND WaitForMessageBox(DWORD process, const std::string& text, DWORD milliseconds = 15000)
+// A top-level window of the process once it is visible and `matches` holds
+// for it: a dialog, a message box or a file dialog.
+template <class F>
+HWND WaitForDialogOf(DWORD process, F matches, DWORD milliseconds = 15000)
 {
     struct Search {
         DWORD process;
-        const std::string* text;
+        F* matches;
         HWND found;
         static BOOL CALLBACK Look(HWND window, LPARAM lParam)
         {
@@ -138,18 +144,30 @@ HWND WaitForMessageBox(DWORD process, const std::string& text, DWORD millisecond
             GetWindowThreadProcessId(window, &owner);
             char className[32] = "";
             GetClassNameA(window, className, sizeof className);
-            if (owner == search->process && strcmp(className, "#32770") == 0 && BoxText(window) == *search->text) {
+            if (owner == search->process && strcmp(className, "#32770") == 0 && IsWindowVisible(window) &&
+                (*search->matches)(window)) {
                 search->found = window;
                 return FALSE;
             }
             return TRUE;
         }
-    } search = {process, &text, NULL};
+    } search = {process, &matches, NULL};
     WaitUntil([&] {
         EnumWindows(Search::Look, (LPARAM)&search);
         return search.found != NULL;
     }, milliseconds);
     return search.found;
+}
+
+// The process's message box once it reads `text`.
+HWND WaitForMessageBox(DWORD process, const std::string& text, DWORD milliseconds = 15000)
+{
+    return WaitForDialogOf(process, [&](HWND box) { return BoxText(box) == text; }, milliseconds);
+}
+
+HWND WaitForDialogCaption(DWORD process, const std::string& caption, DWORD milliseconds = 15000)
+{
+    return WaitForDialogOf(process, [&](HWND dialog) { return Caption(dialog) == caption; }, milliseconds);
 }
 
 // The z-order position of a top-level window, 0 at the top.
@@ -177,9 +195,9 @@ std::string SuiteFolder(const char* name, std::initializer_list<const char*> pro
 }
 
 // The Go items and Exit of the editors' and the contact program's menus.
-const int ResumeGoLetters = 602;
+const int ResumeGoContacts = 601, ResumeGoLetters = 602;
 const int LetterGoContacts = 601, LetterGoResume = 602;
-const int ContactGoLetters = 602;
+const int ContactGoResume = 601, ContactGoLetters = 602;
 const int ProgramExit = 109;
 
 class LauncherProcesses : public ::testing::Test {
@@ -238,12 +256,11 @@ TEST_F(LauncherProcesses, ButtonsAndGoMenuStartOrBringForwardThePrograms)
         {"the letter button starts the letter program", 0, 2, "BRFRAME", "Lettrix32.started"},
         {"Go > Quillon Letters brings it forward", CMD_GO_LETTERS, 0, "BRFRAME", "Lettrix32.started"},
     };
-    const int buttonTops[] = {99, 184, 268};
     for (const Case& c : cases) {
         if (c.command) {
             PostMessageA(launcher.window, WM_COMMAND, c.command, 0);
         } else {
-            LPARAM at = MAKELPARAM(500, buttonTops[c.button - 1] + 30);
+            LPARAM at = MAKELPARAM(500, ButtonTops[c.button - 1] + 30);
             PostMessageA(launcher.window, WM_LBUTTONDOWN, MK_LBUTTON, at);
             PostMessageA(launcher.window, WM_LBUTTONUP, 0, at);
         }
@@ -274,11 +291,10 @@ TEST_F(LauncherProcesses, ButtonsAndGoMenuStartOrBringForwardThePrograms)
     EXPECT_EQ(0u, launcher.Close());
 }
 
-// The real programs together, from a program folder with spaces: the letter
-// program starts once from the launcher and from the others' Go menus, and
-// comes to the top once running; its own Go menu does the same for the
-// contact and resume programs.
-TEST_F(LauncherProcesses, TheLetterProgramStartsOnceAndComesForwardFromEveryGoMenu)
+// The real programs together, from a program folder with spaces: each
+// program starts once from the launcher's buttons and Go menu and from the
+// other programs' Go menus, and comes to the top once running.
+TEST_F(LauncherProcesses, EachProgramStartsOnceAndComesForwardFromEveryGoMenu)
 {
     for (const char* frameClass : {"JobcontactClass", "BRFRAME", "RBFRAME"})
         ASSERT_EQ(FindWindowA(frameClass, NULL), (HWND)0) << frameClass << " is running";
@@ -290,13 +306,14 @@ TEST_F(LauncherProcesses, TheLetterProgramStartsOnceAndComesForwardFromEveryGoMe
     struct Case {
         const char* what;
         const char* fromClass;  // the program whose Go item or button is used
-        int command;            // 0: a click on the launcher's letter button
+        int command;            // 0: a click on the launcher's `button`
         const char* toClass;
         const char* title;      // the started program's
         bool closeFirst;        // the program is ended before the command
+        int button;             // 1 to 3, top to bottom
     } cases[] = {
         {"launcher Go > Quillon Letters starts it", LauncherClass, CMD_GO_LETTERS, "BRFRAME", "Quillon Letters"},
-        {"the launcher's letter button raises it", LauncherClass, 0, "BRFRAME", "Quillon Letters"},
+        {"the launcher's letter button raises it", LauncherClass, 0, "BRFRAME", "Quillon Letters", false, 2},
         {"its Go > Huntlog Manager starts the contact program", "BRFRAME", LetterGoContacts, "JobcontactClass",
          "Huntlog Manager"},
         {"its Go > Profolio starts the resume program", "BRFRAME", LetterGoResume, "RBFRAME", "Profolio"},
@@ -308,6 +325,21 @@ TEST_F(LauncherProcesses, TheLetterProgramStartsOnceAndComesForwardFromEveryGoMe
         {"the resume program's Go starts it", "RBFRAME", ResumeGoLetters, "BRFRAME", "Quillon Letters", true},
         {"the contact program's Go starts it", "JobcontactClass", ContactGoLetters, "BRFRAME", "Quillon Letters",
          true},
+        {"launcher Go > Profolio raises the resume program", LauncherClass, CMD_GO_RESUME, "RBFRAME", "Profolio"},
+        {"the launcher's contact button raises the contact program", LauncherClass, 0, "JobcontactClass",
+         "Huntlog Manager", false, 3},
+        {"the resume program's Go raises the contact program", "RBFRAME", ResumeGoContacts, "JobcontactClass",
+         "Huntlog Manager"},
+        {"the contact program's Go raises the resume program", "JobcontactClass", ContactGoResume, "RBFRAME",
+         "Profolio"},
+        {"the contact program's Go starts the resume program", "JobcontactClass", ContactGoResume, "RBFRAME",
+         "Profolio", true},
+        {"the resume program's Go starts the contact program", "RBFRAME", ResumeGoContacts, "JobcontactClass",
+         "Huntlog Manager", true},
+        {"the launcher's resume button starts the resume program", LauncherClass, 0, "RBFRAME", "Profolio", true,
+         1},
+        {"launcher Go > Huntlog Manager starts the contact program", LauncherClass, CMD_GO_CONTACTS,
+         "JobcontactClass", "Huntlog Manager", true},
     };
     for (const Case& c : cases) {
         if (c.closeFirst) {
@@ -325,7 +357,7 @@ TEST_F(LauncherProcesses, TheLetterProgramStartsOnceAndComesForwardFromEveryGoMe
         if (c.command) {
             PostMessageA(from, WM_COMMAND, c.command, 0);
         } else {
-            LPARAM at = MAKELPARAM(500, 184 + 30);
+            LPARAM at = MAKELPARAM(500, ButtonTops[c.button - 1] + 30);
             PostMessageA(from, WM_LBUTTONDOWN, MK_LBUTTON, at);
             PostMessageA(from, WM_LBUTTONUP, 0, at);
         }
@@ -353,9 +385,9 @@ TEST_F(LauncherProcesses, TheLetterProgramStartsOnceAndComesForwardFromEveryGoMe
     EXPECT_EQ(0u, launcher.Close());
 }
 
-// A program folder without the letter program, and one holding it alone:
-// each Go item names the missing program in a message with its caller's
-// caption, and the caller runs on.
+// Program folders each without one or two of the programs: each Go item
+// names the missing program in a message with its caller's caption, and the
+// caller runs on.
 TEST_F(LauncherProcesses, GoToAMissingProgramNamesItInAMessage)
 {
     for (const char* frameClass : {"JobcontactClass", "BRFRAME", "RBFRAME"})
@@ -363,6 +395,8 @@ TEST_F(LauncherProcesses, GoToAMissingProgramNamesItInAMessage)
     std::string withoutLetters =
         SuiteFolder("suite without letters", {"Hubrix32.exe", "Cvkit32.exe", "Contabs32.exe"});
     std::string lettersAlone = SuiteFolder("letters alone", {"Lettrix32.exe"});
+    std::string withoutContacts = SuiteFolder("suite without contacts", {"Hubrix32.exe", "Cvkit32.exe"});
+    std::string withoutResume = SuiteFolder("suite without resume", {"Hubrix32.exe", "Contabs32.exe"});
     struct Case {
         const std::string& folder;
         const char* exe;
@@ -381,6 +415,14 @@ TEST_F(LauncherProcesses, GoToAMissingProgramNamesItInAMessage)
          "Quillon Letters"},
         {lettersAlone, "Lettrix32.exe", "BRFRAME", LetterGoResume, "Error Finding Brivant Resume Application",
          "Quillon Letters"},
+        {withoutContacts, "Hubrix32.exe", LauncherClass, CMD_GO_CONTACTS, "Error Finding Huntlog Application",
+         "The Brivant Resume"},
+        {withoutContacts, "Cvkit32.exe", "RBFRAME", ResumeGoContacts, "Error Finding Huntlog Application",
+         "The Brivant Resume"},
+        {withoutResume, "Hubrix32.exe", LauncherClass, CMD_GO_RESUME, "Error Finding Brivant Resume Application",
+         "The Brivant Resume"},
+        {withoutResume, "Contabs32.exe", "JobcontactClass", ContactGoResume,
+         "Error Finding Brivant Resume Application", "Huntlog Manager"},
     };
     for (const Case& c : cases) {
         ProgramRun run = StartProgram(c.folder + "\\" + c.exe, "", c.folder);
@@ -507,15 +549,46 @@ HWND StartAndSettle(ProgramRun& run, const SuiteProgram& p, const std::string& a
     return frame;
 }
 
+// Whether the process showed a window of its own before it ended.
+bool ShowedAWindow(const ProgramRun& run, DWORD milliseconds)
+{
+    struct Look {
+        DWORD process;
+        bool seen;
+        static BOOL CALLBACK Visible(HWND window, LPARAM lParam)
+        {
+            Look* look = (Look*)lParam;
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            if (owner == look->process && IsWindowVisible(window))
+                look->seen = true;
+            return !look->seen;
+        }
+    } look = {run.info.dwProcessId, false};
+    for (DWORD waited = 0; waited < milliseconds && !look.seen; waited += 20) {
+        EnumWindows(Look::Visible, (LPARAM)&look);
+        if (WaitForSingleObject(run.info.hProcess, 20) == WAIT_OBJECT_0)
+            break;
+    }
+    return look.seen;
+}
+
 }  // namespace
 
 // A second start of a one-instance program brings the first forward, opens
-// nothing named on its command line and exits with code 1; a second letter
-// program runs on with a frame of its own.
+// nothing named on its command line (a file it would open: a sample resume,
+// a contact file) and exits with code 1; a second letter program runs on
+// with a frame of its own.
 TEST_F(LauncherProcesses, ASecondStartOfEachProgram)
 {
-    std::string named = MakeScratchFolder("second start") + "\\named.brd";
+    std::string contactFile = MakeScratchFolder("second start") + "\\named.brd";
+    JobContactHeader header = {CONTACT_FORMAT_TAG, 0, 1, 0};
+    std::string record(CONTACT_RECORD_SIZE, '\0');
+    record[0] = 1;
+    WriteWholeFile(contactFile, std::string((const char*)&header, sizeof header) + record);
+    std::string sampleResume = DistFolder() + "\\fame\\fame1.brr";
     for (const SuiteProgram& p : SuitePrograms) {
+        const std::string& named = strcmp(p.exe, "Cvkit32.exe") == 0 ? sampleResume : contactFile;
         ASSERT_EQ(FindWindowA(p.frameClass, NULL), (HWND)0) << p.exe << " is running";
         ProgramRun first;
         HWND frame = StartAndSettle(first, p);
@@ -526,6 +599,7 @@ TEST_F(LauncherProcesses, ASecondStartOfEachProgram)
         if (p.oneInstance) {
             ProgramRun second = StartProgram(DistFolder() + "\\" + p.exe, named, DistFolder());
             ASSERT_TRUE(second.started) << p.exe;
+            EXPECT_FALSE(ShowedAWindow(second, 30000)) << p.exe;
             EXPECT_EQ(1u, WaitForExit(second, 30000)) << p.exe;
             EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == frame; }, 3000)) << p.exe;
             EXPECT_EQ(caption, Caption(frame)) << p.exe;
@@ -559,4 +633,240 @@ TEST_F(LauncherProcesses, TheEditorsAndTheContactProgramEmptyTheClipboardAtStart
         EXPECT_EQ(0u, CloseProgram(run, p.frameClass)) << p.exe;
         EXPECT_EQ("", ClipboardText()) << p.exe << " at exit";
     }
+}
+
+namespace {
+
+// The contact program's form and the letter program's Contact_Data show the
+// same five fields (resources/contacts/contact_ids.h, resources/letters/letter_ids.h).
+struct ContactField {
+    const char* name;
+    int formControl;    // Contabs32's form
+    int importControl;  // Lettrix32's Contact_Data
+};
+const ContactField ContactFields[] = {
+    {"name", 8000, 8200}, {"position", 8101, 8101}, {"company", 8001, 8201},
+    {"street", 1001, 8202}, {"city, state zip", 1002, 8203},
+};
+const int ContactChoiceOk = 100, ContactSave = 104, ContactNew = 401, ContactPrevious = 405;
+
+// Lettrix32's New Letter dialog, File > Save and Import Contact, the contact
+// section's Import button and Contact_Data.
+const int LetterKindApplication = 5100, LetterDialogOk = 100;
+const int LetterSave = 104, LetterImportContact = 110, LetterSectionImport = 5008;
+const int ImportNumber = 12000, ImportNext = 11001, ImportOk = 100;
+
+// The three contacts, the second with a two-line street; brl_file.py's
+// "contact" check knows the second.
+const char* const Contacts[3][5] = {
+    {"Marguerite Ostrander", "Personnel Director", "Quenby Hosiery", "14 Mill Lane", "Ashcombe, VT 05001"},
+    {"Tobias Wrenfield", "Head of Engineering", "Larkspur Instruments", "Building 7\r\n220 Canal Street",
+     "Fenwick, OH 43001"},
+    {"Ada Pellworth", "Office Manager", "Brightwater Tiles", "3 Quay Road", "Dunmore, ME 04001"},
+};
+
+// A control's text, asked of the process that owns it.
+std::string ControlText(HWND control)
+{
+    char text[2100] = "";
+    SendMessageA(control, WM_GETTEXT, sizeof text, (LPARAM)text);
+    return text;
+}
+
+// Types `path` into the process's file dialog of that caption and presses OK.
+bool AnswerFileDialog(DWORD process, const std::string& caption, const std::string& path)
+{
+    HWND name = 0;
+    HWND dialog = WaitForDialogOf(process, [&](HWND window) {
+        name = GetDlgItem(window, 0x47C);  // the name box
+        if (!name)
+            name = GetDlgItem(window, 0x480);
+        return Caption(window) == caption && name;
+    });
+    if (!dialog)
+        return false;
+    SendMessageA(name, WM_SETTEXT, 0, (LPARAM)path.c_str());
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    return WaitUntil([&] { return !IsWindow(dialog); });
+}
+
+// The contact record of a contact file: a field's text, by its order in
+// ContactFields.
+std::string RecordField(const std::string& file, int record, int field)
+{
+    static const size_t offsets[] = {offsetof(JobContactRecord, contactName), offsetof(JobContactRecord, position),
+                                     offsetof(JobContactRecord, company), offsetof(JobContactRecord, street),
+                                     offsetof(JobContactRecord, cityStateZip)};
+    size_t at = CONTACT_HEADER_SIZE + (size_t)record * CONTACT_RECORD_SIZE + offsets[field];
+    return at < file.size() ? std::string(file.c_str() + at) : "(no record)";
+}
+
+// The letter view of a running letter program.
+HWND LetterView(DWORD process)
+{
+    HWND frame = FindWindowOfProcess(process, "BRFRAME");
+    HWND client = frame ? FindWindowExA(frame, NULL, "MDIClient", NULL) : NULL;
+    return client ? FindWindowExA(client, NULL, "BRCHILD", NULL) : NULL;
+}
+
+// Enter in the view, Tab first unless the contact section is selected, until
+// its dialog is up; Cancel closes each other section's dialog.
+HWND OpenContactSectionDialog(DWORD process, HWND view, bool selected)
+{
+    for (int step = 0; step < 12; step++) {
+        if (step > 0 || !selected)
+            PostMessageA(view, WM_KEYDOWN, VK_TAB, 0);
+        PostMessageA(view, WM_KEYDOWN, VK_RETURN, 0);
+        HWND shown = WaitForDialogOf(process, [](HWND) { return true; }, 5000);
+        if (!shown || Caption(shown) == "Contact Name & Address")
+            return shown;
+        PostMessageA(shown, WM_COMMAND, IDCANCEL, 0);
+        WaitUntil([&] { return !IsWindow(shown); }, 5000);
+    }
+    return 0;
+}
+
+// Contact_Data, from the contact section's Import button, moved on to the
+// `n`th contact; the fields it shows then.
+HWND ShowImportedContact(DWORD process, HWND view, int n, std::vector<std::string>& shown, bool selected)
+{
+    HWND section = OpenContactSectionDialog(process, view, selected);
+    if (!section)
+        return 0;
+    PostMessageA(section, WM_COMMAND, MAKEWPARAM(LetterSectionImport, BN_CLICKED), 0);
+    HWND data = WaitForDialogCaption(process, "Import Contact Data");
+    if (!data)
+        return 0;
+    for (int k = 1; k < n; k++)
+        PostMessageA(data, WM_COMMAND, MAKEWPARAM(ImportNext, BN_CLICKED), 0);
+    char number[16];
+    snprintf(number, sizeof number, "%2d of %2d", n, 3);
+    WaitUntil([&] { return ControlText(GetDlgItem(data, ImportNumber)) == number; }, 5000);
+    shown.clear();
+    for (const ContactField& f : ContactFields)
+        shown.push_back(ControlText(GetDlgItem(data, f.importControl)));
+    return data;
+}
+
+std::vector<std::string> ContactOf(int n, int changedField = -1, const char* changedText = "")
+{
+    std::vector<std::string> fields(Contacts[n - 1], Contacts[n - 1] + 5);
+    if (changedField >= 0)
+        fields[changedField] = changedText;
+    return fields;
+}
+
+}  // namespace
+
+// Contabs32 saves three contacts through its own form and commands;
+// Lettrix32 imports the file, takes contact 2 into a new letter and saves it
+// (brl_file.py's "contact" check reads that letter afterwards). Contabs32
+// then saves the file again while Lettrix32 holds its import: both run on,
+// the import keeps what it read, and a new import reads the new file.
+TEST_F(LauncherProcesses, TheContactFileAcrossThePrograms)
+{
+    ASSERT_EQ(FindWindowA("JobcontactClass", NULL), (HWND)0) << "a contact program is running";
+    std::string files = MakeScratchFolder("contact-letter");
+    std::string contactFile = files + "\\contacts.brd", letterFile = files + "\\letter.brl";
+    std::string dist = DistFolder();
+
+    ProgramRun contacts = StartProgram(dist + "\\Contabs32.exe", "", dist);
+    ASSERT_TRUE(contacts.started);
+    HWND main = WaitForWindowOfProcess(contacts, "JobcontactClass", 30000);
+    ASSERT_NE(main, (HWND)0);
+    HWND choice = WaitForDialogOf(contacts.info.dwProcessId, [](HWND) { return true; });
+    ASSERT_NE(choice, (HWND)0);
+    PostMessageA(choice, WM_COMMAND, MAKEWPARAM(ContactChoiceOk, BN_CLICKED), 0);
+    HWND form = 0;
+    ASSERT_TRUE(WaitUntil([&] { return (form = FindWindowExA(main, NULL, "#32770", NULL)) != NULL; }));
+    for (int n = 1; n <= 3; n++) {
+        if (n > 1)
+            PostMessageA(main, WM_COMMAND, ContactNew, 0);
+        char caption[64];
+        snprintf(caption, sizeof caption, "Huntlog Manager - [untitled.brd] - (%2d of %2d)", n, n);
+        ASSERT_TRUE(WaitUntil([&] { return Caption(main) == caption; })) << Caption(main);
+        for (int f = 0; f < 5; f++)
+            SendMessageA(GetDlgItem(form, ContactFields[f].formControl), WM_SETTEXT, 0, (LPARAM)Contacts[n - 1][f]);
+    }
+    PostMessageA(main, WM_COMMAND, ContactSave, 0);
+    ASSERT_TRUE(AnswerFileDialog(contacts.info.dwProcessId, "Save Job Contact file As:", contactFile));
+    const size_t threeContacts = CONTACT_HEADER_SIZE + 3 * CONTACT_RECORD_SIZE;
+    ASSERT_TRUE(WaitUntil([&] { return ReadWholeFile(contactFile).size() == threeContacts; }));
+    EXPECT_EQ("Huntlog Manager - [contacts.brd] - ( 3 of  3)", Caption(main));
+    std::string saved = ReadWholeFile(contactFile);
+    for (int n = 1; n <= 3; n++)
+        for (int f = 0; f < 5; f++)
+            EXPECT_EQ(Contacts[n - 1][f], RecordField(saved, n - 1, f))
+                << "contact " << n << " " << ContactFields[f].name;
+
+    // A new application letter in Lettrix32; File > Import Contact reads the
+    // file the contact program still has open in its window.
+    ProgramRun letters = StartProgram(dist + "\\Lettrix32.exe", "", dist);
+    ASSERT_TRUE(letters.started);
+    DWORD letterProcess = letters.info.dwProcessId;
+    HWND newLetter = WaitForDialogOf(
+        letterProcess, [](HWND dialog) { return GetDlgItem(dialog, LetterKindApplication) != NULL; }, 30000);
+    ASSERT_NE(newLetter, (HWND)0);
+    SendMessageA(GetDlgItem(newLetter, LetterKindApplication), BM_CLICK, 0, 0);
+    PostMessageA(newLetter, WM_COMMAND, MAKEWPARAM(LetterDialogOk, BN_CLICKED), 0);
+    HWND view = 0;
+    ASSERT_TRUE(WaitUntil([&] { return (view = LetterView(letterProcess)) != NULL; }));
+    HWND frame = FindWindowOfProcess(letterProcess, "BRFRAME");
+    WaitForInputIdle(letters.info.hProcess, 10000);
+    PostMessageA(frame, WM_COMMAND, LetterImportContact, 0);
+    ASSERT_TRUE(AnswerFileDialog(letterProcess, "Select a Job Contact File to import:", contactFile));
+
+    // Contact 2 into the letter's contact section, then Save As.
+    std::vector<std::string> shown;
+    HWND data = ShowImportedContact(letterProcess, view, 2, shown, false);
+    ASSERT_NE(data, (HWND)0);
+    EXPECT_EQ(ContactOf(2), shown) << "Contact_Data shows contact 2";
+    PostMessageA(data, WM_COMMAND, MAKEWPARAM(ImportOk, BN_CLICKED), 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(data); }));
+    PostMessageA(frame, WM_COMMAND, LetterSave, 0);
+    ASSERT_TRUE(AnswerFileDialog(letterProcess, "Save Quillon Letter file As:", letterFile));
+    ASSERT_TRUE(WaitUntil([&] { return !ReadWholeFile(letterFile).empty(); }));
+    Sleep(500);
+    std::string letter = ReadWholeFile(letterFile);
+
+    // Contabs32 changes contact 2's company and saves over the imported file.
+    PostMessageA(main, WM_COMMAND, ContactPrevious, 0);
+    ASSERT_TRUE(WaitUntil([&] { return Caption(main) == "Huntlog Manager - [contacts.brd] - ( 2 of  3)"; }))
+        << Caption(main);
+    SendMessageA(GetDlgItem(form, ContactFields[2].formControl), WM_SETTEXT, 0, (LPARAM) "Larkspur Instruments Ltd");
+    PostMessageA(main, WM_COMMAND, ContactSave, 0);
+    EXPECT_TRUE(WaitUntil([&] { return RecordField(ReadWholeFile(contactFile), 1, 2) == "Larkspur Instruments Ltd"; }))
+        << "the second save went through";
+    saved = ReadWholeFile(contactFile);
+    EXPECT_EQ(threeContacts, saved.size());
+    for (int n = 1; n <= 3; n++)
+        for (int f = 0; f < 5; f++)
+            EXPECT_EQ(ContactOf(n, n == 2 ? 2 : -1, "Larkspur Instruments Ltd")[f], RecordField(saved, n - 1, f))
+                << "contact " << n << " " << ContactFields[f].name;
+
+    // Lettrix32 runs on with what it read at the import; its letter is as saved.
+    ASSERT_EQ((DWORD)WAIT_TIMEOUT, WaitForSingleObject(letters.info.hProcess, 0));
+    data = ShowImportedContact(letterProcess, view, 2, shown, true);
+    ASSERT_NE(data, (HWND)0);
+    EXPECT_EQ(ContactOf(2), shown) << "read once, at the import";
+    PostMessageA(data, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(data); }));
+    EXPECT_EQ(letter, ReadWholeFile(letterFile));
+
+    // A new import reads the new file.
+    PostMessageA(frame, WM_COMMAND, LetterImportContact, 0);
+    ASSERT_TRUE(AnswerFileDialog(letterProcess, "Select a Job Contact File to import:", contactFile));
+    data = ShowImportedContact(letterProcess, view, 2, shown, true);
+    ASSERT_NE(data, (HWND)0);
+    EXPECT_EQ(ContactOf(2, 2, "Larkspur Instruments Ltd"), shown);
+    PostMessageA(data, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(data); }));
+
+    // Neither has anything left to save: each ends at once with code 0.
+    for (ProgramRun* run : {&letters, &contacts}) {
+        HWND window = FindWindowOfProcess(run->info.dwProcessId, run == &letters ? "BRFRAME" : "JobcontactClass");
+        PostMessageA(window, WM_CLOSE, 0, 0);
+        EXPECT_EQ(0u, WaitForExit(*run, 20000));
+    }
+    EXPECT_EQ(letter, ReadWholeFile(letterFile));
 }
