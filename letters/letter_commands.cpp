@@ -313,7 +313,7 @@ int LetterCommand(HWND frame, int command)
     case CMD_CLOSE_ALL: CloseAllDocuments(); break;
     case CMD_IMPORT_CONTACT: ImportContactFile(); break;
     case CMD_ABOUT: RunLetterAboutDialog(); break;
-    default: return 0;  // Export: not yet
+    default: return 0;
     }
     UpdateLetterMenuState();
     return 0;
