@@ -1,4 +1,5 @@
 #include "frame_shell.h"
+#include "toolbar_strip.h"
 #include <xcmc.h>
 #include <string.h>
 
@@ -178,4 +179,145 @@ void HelpOnIdle(HWND frame)
     } else {
         g_F1Idle = 0;
     }
+}
+
+// ---- the frame window ----
+
+static HWND CreateMdiClient(HWND frame, int firstChildId)
+{
+    CLIENTCREATESTRUCT create;
+    create.hWindowMenu = GetSubMenu(GetMenu(frame), 6);  // Window
+    create.idFirstChild = firstChildId;
+    HWND client = CreateWindowExA(0, "mdiclient", NULL, WS_CHILD | WS_CLIPCHILDREN, 0, 0, 0, 0, frame,
+                                  NULL, g_Instance, &create);
+    ShowWindow(client, SW_SHOWNORMAL);
+    return client;
+}
+
+static void OnCreate(const FrameKind* kind, HWND frame, const CREATESTRUCTA* create)
+{
+    g_FrameWindow = frame;
+    CopyText(g_FrameTitle, create->lpszName ? create->lpszName : "", sizeof g_FrameTitle);
+    g_FrameMenu = GetMenu(frame);
+    g_MdiClient = 0;
+    g_ToolbarShown = 1;
+    kind->updateMenus();
+    HWND toolbar = CreateWindowExA(0, "BRICON", NULL, WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 632, 31, frame, NULL,
+                                   g_Instance, NULL);
+    *kind->toolbar = toolbar;
+    ShowWindow(toolbar, SW_SHOW);
+    g_MdiClient = CreateMdiClient(frame, kind->firstChildId);
+    DrawMenuBar(frame);
+    HDC dc = GetDC(toolbar);
+    kind->paintToolbar(dc);
+    ReleaseDC(toolbar, dc);
+}
+
+// Returns 1 when the size was handled here (the toolbar strip stays clear).
+static int OnSize(const FrameKind* kind, HWND frame, WPARAM type, LPARAM lParam)
+{
+    if ((type != SIZE_RESTORED && type != SIZE_MAXIMIZED) || !g_ToolbarShown || !g_MdiClient)
+        return 0;
+    g_ClientWidth = (i16)(LOWORD(lParam) - 8);
+    g_ClientHeight = (i16)(HIWORD(lParam) - 30);
+    MoveWindow(g_MdiClient, 0, 30, g_ClientWidth, g_ClientHeight, TRUE);
+    kind->paintToolbar(NULL);
+    RECT outer;
+    GetWindowRect(frame, &outer);
+    MoveWindow(*kind->toolbar, 0, 0, outer.right - outer.left, 31, TRUE);
+    return 1;
+}
+
+static void OnMove(HWND frame)
+{
+    if (!g_MdiClient || !g_ToolbarShown)
+        return;
+    RECT client;
+    GetClientRect(frame, &client);
+    g_ClientWidth = (i16)client.right;
+    g_ClientHeight = (i16)(client.bottom - 30);
+    MoveWindow(g_MdiClient, 0, 30, g_ClientWidth, g_ClientHeight, TRUE);
+}
+
+static void OnMouse(const FrameKind* kind, HWND frame, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    int x = (i16)LOWORD(lParam), y = (i16)HIWORD(lParam);
+    int phase = TRACK_DOWN;
+    if (message == WM_MOUSEMOVE) {
+        ShowArrowUnlessPasting(frame, x, y, PasteArmed);
+        phase = TRACK_MOVE;
+    } else if (message == WM_LBUTTONUP) {
+        phase = TRACK_UP;
+    }
+    kind->trackToolbar(frame, x, y, phase, wParam);
+}
+
+LRESULT DocumentFrameProc(const FrameKind* kind, HWND frame, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CREATE:
+        OnCreate(kind, frame, (const CREATESTRUCTA*)lParam);
+        break;
+    case WM_SIZE:
+        if (OnSize(kind, frame, wParam, lParam))
+            return 0;
+        break;
+    case WM_MOVE:
+        OnMove(frame);
+        break;
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(frame, &paint);
+        kind->paint(frame, dc);
+        EndPaint(frame, &paint);
+        return 0;
+    }
+    case WM_CLOSE:
+        return CloseFrame(frame, kind->dialog, kind->updateMenus);
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        kind->shutdown();
+        break;
+    case WM_QUERYENDSESSION:
+        return QueryEndSession(kind->dialog, kind->updateMenus);
+    case WM_ENDSESSION:
+        if (wParam)
+            kind->shutdown();
+        return 0;
+    case WM_KEYDOWN:
+        if (F1Held()) {
+            if (kind->helpSelectsDrive)
+                SelectHelpDrive();
+            WinHelpA(frame, g_HelpFilePath, HELP_CONTEXT, g_HelpContextId);
+        }
+        if (wParam == VK_BACK)
+            SendMessageA(frame, WM_COMMAND, kind->undoCommand, 0);
+        break;
+    case WM_CHAR:
+        return DefWindowProcA(frame, message, wParam, lParam);
+    case WM_MENUCHAR:
+        if (wParam == 8 && g_DocumentTable.active >= 0) {
+            kind->menuUndo(frame);
+            return MAKELONG(0xFFFF, 1);
+        }
+        break;
+    case WM_ENTERIDLE:
+        HelpOnIdle(frame);
+        break;
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+        OnMouse(kind, frame, message, wParam, lParam);
+        if (message == WM_LBUTTONUP)
+            return DefWindowProcA(frame, message, wParam, lParam);
+        break;
+    case WM_QUERYNEWPALETTE:
+    case WM_PALETTECHANGED:
+        return 0;
+    case WM_COMMAND:
+        if (HIWORD(wParam) <= 1 && kind->command(frame, LOWORD(wParam)))
+            return 1;
+        break;
+    }
+    return DefFrameProcA(frame, g_MdiClient, message, wParam, lParam);
 }

@@ -1,6 +1,7 @@
 // What the frames of both editors share: their frame state, the mail probe
 // and Send, the Export filter list, zoom, the toolbar toggle, the Edit
-// commands, closing the frame and the end of the session, and F1 help.
+// commands, closing the frame and the end of the session, F1 help and the
+// frame window procedure.
 #pragma once
 #include "framework.h"
 #include "document_table.h"
@@ -68,3 +69,25 @@ LRESULT QueryEndSession(SectionDialogState dialog, void (*updateMenu)());
 int F1Held();
 // WM_ENTERIDLE: a press of F1 while a menu or dialog idles opens help once.
 void HelpOnIdle(HWND frame);
+
+// ---- the frame window ----
+// The calls a frame makes into its editor.
+struct FrameKind {
+    HWND* toolbar;                  // the "BRICON" strip, made at creation
+    void (*updateMenus)();
+    void (*paintToolbar)(HDC dc);   // with no dc, takes the strip's own
+    void (*trackToolbar)(HWND window, int x, int y, int phase, WPARAM keys);
+    void (*paint)(HWND window, HDC dc);
+    int (*command)(HWND frame, int command);  // 1 when the command was carried out
+    void (*menuUndo)(HWND frame);   // Alt+Backspace while a menu is open
+    void (*shutdown)();             // runs once, at WM_DESTROY or the end of the session
+    SectionDialogState dialog;
+    int undoCommand;                // the Edit menu's Undo, sent on Backspace
+    int firstChildId;               // the Window menu's first document entry
+    i16 helpSelectsDrive;           // F1 in the frame looks for the help drive first
+};
+
+// The window procedure of a frame of `kind`: the toolbar strip and the MDI
+// client kept below it, closing, the end of the session, help, the mouse
+// for the toolbar and the commands.
+LRESULT DocumentFrameProc(const FrameKind* kind, HWND frame, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,4 +1,5 @@
 #include "toolbar_strip.h"
+#include "frame_shell.h"
 
 int StripHitTest(const ToolbarStrip& strip, int x, int y)
 {
@@ -99,4 +100,41 @@ void ShowArrowUnlessPasting(HWND window, int x, int y, i16 pasteArmed)
     POINT point = {x, y};
     if (!pasteArmed && PtInRect(&client, point))
         SetCursor(LoadCursorA(NULL, IDC_ARROW));
+}
+
+static void PaintStripWindow(const ToolbarStrip& strip, HWND window)
+{
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window, &paint);
+    PaintStrip(strip, dc);
+    EndPaint(window, &paint);
+}
+
+LRESULT StripWindowProc(const ToolbarStrip& strip, HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    int x = (i16)LOWORD(lParam), y = (i16)HIWORD(lParam);
+    switch (message) {
+    case WM_CREATE:
+        PaintStripWindow(strip, window);
+        break;
+    case WM_PAINT:
+        PaintStripWindow(strip, window);
+        return 0;
+    case WM_MOUSEMOVE:
+        ShowArrowUnlessPasting(window, x, y, PasteArmed);
+        TrackStripMouse(strip, window, x, y, TRACK_MOVE, (u16)wParam);
+        return 0;
+    case WM_LBUTTONDOWN:
+        TrackStripMouse(strip, window, x, y, TRACK_DOWN, (u16)wParam);
+        return 0;
+    case WM_LBUTTONUP:
+        TrackStripMouse(strip, window, x, y, TRACK_UP, (u16)wParam);
+        return 0;
+    case WM_DESTROY:
+    case WM_COMMAND:
+    case WM_QUERYNEWPALETTE:
+    case WM_PALETTECHANGED:
+        return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
 }

@@ -36,3 +36,6 @@ void PaintStrip(const ToolbarStrip& strip, HDC dc);
 void DrawStripButton(const ToolbarStrip& strip, int button, int pressed);
 // The arrow cursor over the window's client area, unless a paste is armed.
 void ShowArrowUnlessPasting(HWND window, int x, int y, i16 pasteArmed);
+// The window procedure of a strip's window: it paints the strip and passes
+// its mouse on to the strip.
+LRESULT StripWindowProc(const ToolbarStrip& strip, HWND window, UINT message, WPARAM wParam, LPARAM lParam);

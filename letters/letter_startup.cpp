@@ -4,7 +4,7 @@
 #include "letter_layout.h"
 #include "letter_ids.h"
 #include "paragraph_library.h"
-#include "frame_shell.h"
+#include "startup_shell.h"
 #include "screen_metrics.h"
 #include "spelling.h"
 #include "letter_spelling.h"
@@ -30,63 +30,12 @@ static const char NoMoreFiles[] = "No more files can be opened.";
 
 int RegisterLetterWindowClasses(HINSTANCE instance)
 {
-    struct ClassRow {
-        const char* name;
-        WNDPROC procedure;
-        LPCSTR icon;
-        int brush;
-        const char* menu;
-    };
-    const ClassRow rows[3] = {
+    const WindowClassRow rows[3] = {
         {"BRFRAME", LetterFrameWndProc, MAKEINTRESOURCEA(2), WHITE_BRUSH, "vuzoradivar"},
         {"BRCHILD", LetterViewWndProc, "letter", LTGRAY_BRUSH, NULL},
         {"BRICON", LetterToolbarWndProc, "letter", LTGRAY_BRUSH, NULL},
     };
-    for (int i = 0; i < 3; i++) {
-        WNDCLASSA wc;
-        memset(&wc, 0, sizeof wc);
-        wc.lpfnWndProc = rows[i].procedure;
-        wc.hInstance = instance;
-        wc.hIcon = LoadIconA(instance, rows[i].icon);
-        wc.hbrBackground = (HBRUSH)GetStockObject(rows[i].brush);
-        wc.lpszMenuName = rows[i].menu;
-        wc.lpszClassName = rows[i].name;
-        if (!RegisterClassA(&wc))
-            return 0;
-    }
-    return 1;
-}
-
-// A bitmap resource kept as it is stored (no round trip to the display).
-static HBITMAP LoadPicture(const char* name)
-{
-    return (HBITMAP)LoadImageA(g_Instance, name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
-}
-
-// A moveable block of `size` bytes, locked; 0 when either step fails.
-static void* TakeLockedBlock(HGLOBAL* handle, u32 size)
-{
-    *handle = GlobalAlloc(GMEM_MOVEABLE, size);
-    if (!*handle)
-        return 0;
-    return GlobalLock(*handle);
-}
-
-static void FreeLockedBlock(HGLOBAL* handle)
-{
-    if (*handle) {
-        GlobalUnlock(*handle);
-        GlobalFree(*handle);
-    }
-    *handle = 0;
-}
-
-static void EmptyTheClipboard(HWND owner)
-{
-    if (OpenClipboard(owner)) {
-        EmptyClipboard();
-        CloseClipboard();
-    }
+    return RegisterWindowClassRows(instance, rows, 3);
 }
 
 int InitLetterResources()
@@ -113,8 +62,8 @@ int InitLetterResources()
 
     for (int pressed = 0; pressed < 2; pressed++)
         for (int b = 0; b < LETTER_TOOLBAR_BUTTONS; b++)
-            g_LetterButtonBitmap[pressed][b] = LoadPicture(g_LetterButtonBitmapNames[pressed][b]);
-    g_LetterAboutPicture = LoadPicture("Aboutpic");
+            g_LetterButtonBitmap[pressed][b] = LoadStoredPicture(g_LetterButtonBitmapNames[pressed][b]);
+    g_LetterAboutPicture = LoadStoredPicture("Aboutpic");
 
     InitScreenMetrics();
 
@@ -145,47 +94,29 @@ static int CreateFirstLetter(i16 kind)
     return 1;
 }
 
-int CreateLetterMainWindow(HINSTANCE instance, int showCommand)
+static int OpenLetterAt(int slot)
 {
-    g_Instance = instance;
-    int screenWidth = (i16)GetSystemMetrics(SM_CXSCREEN);
-    int screenHeight = (i16)GetSystemMetrics(SM_CYSCREEN);
-    if (!InitLetterResources())
+    if (!LoadLetterFile(LetterDocumentAt(slot)))
         return 0;
+    ActivateLetter(slot);
+    return 1;
+}
 
-    HWND frame = CreateWindowExA(0, "BRFRAME", "Quillon Letters", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                                 screenWidth / 2 - 320, screenHeight / 2 - 240, 640, 480, NULL, NULL,
-                                 instance, NULL);
-    if (!frame)
-        return 0;
-    g_FrameWindow = frame;
-    ProbeMail();
-    UpdateLetterMenuState();
-
-    ShowWindow(frame, screenWidth <= 640 ? SW_SHOWMAXIMIZED : showCommand);
-    UpdateWindow(frame);
-
-    int slot = FindFreeDocumentSlot();
-    if (slot >= 0 && g_LetterCommandLine[0]) {
-        LetterDocument* doc = LetterDocumentAt(slot);
-        CopyText(doc->path, g_LetterCommandLine, sizeof doc->path);
-        if (LoadLetterFile(doc)) {
-            ActivateLetter(slot);
-            return 1;
-        }
-    }
-
+static i16 AskFirstLetter()
+{
     g_HelpContextId = 3;
     g_ExpertContextId = 35;
     i16 choice = RunNewLetterDialog(1);
     g_HelpContextId = 1;
-    if (choice == -1) {
-        SendMessageA(frame, WM_COMMAND, CMD_OPEN, 0);
-        return 1;
-    }
-    if (choice == 0)
-        return 1;
-    return CreateFirstLetter(choice);
+    return choice;
+}
+
+int CreateLetterMainWindow(HINSTANCE instance, int showCommand)
+{
+    static const EditorStartup startup = {
+        "BRFRAME", "Quillon Letters", InitLetterResources, UpdateLetterMenuState, g_LetterCommandLine,
+        OpenLetterAt, AskFirstLetter, CreateFirstLetter, CMD_OPEN};
+    return CreateEditorFrame(&startup, instance, showCommand);
 }
 
 void ShutdownLetterProgram()
@@ -194,21 +125,10 @@ void ShutdownLetterProgram()
         return;
     g_LetterShutdownDone = 1;
     FreeParagraphLibrary();
-    WinHelpA(g_FrameWindow, g_HelpFilePath, HELP_QUIT, 0);
-    WinHelpA(g_FrameWindow, g_ExpertFilePath, HELP_QUIT, 0);
-    if (g_MailLibrary)
-        FreeLibrary(g_MailLibrary);
-    g_MailLibrary = 0;
-    Disable3dControls(g_Ctl3dLibrary, g_Instance);
-    g_Ctl3dLibrary = 0;
+    ReleaseFrameServices();
     FreeLockedBlock(&g_LetterEditBufferHandle);
     g_LetterEditBufferBlock = 0;
-    for (int pressed = 0; pressed < 2; pressed++)
-        for (int b = 0; b < LETTER_TOOLBAR_BUTTONS; b++) {
-            if (g_LetterButtonBitmap[pressed][b])
-                DeleteObject(g_LetterButtonBitmap[pressed][b]);
-            g_LetterButtonBitmap[pressed][b] = 0;
-        }
+    DeleteBitmaps(g_LetterButtonBitmap[0], 2 * LETTER_TOOLBAR_BUTTONS);
     if (g_LetterAboutPicture)
         DeleteObject(g_LetterAboutPicture);
     g_LetterAboutPicture = 0;
@@ -223,33 +143,8 @@ void ShutdownLetterProgram()
 
 int LettersMain(HINSTANCE instance, HINSTANCE previous, const char* commandLine, int showCommand)
 {
-    g_Instance = instance;
-    DecideWindowsNT();
-    SetProgramFolder(instance);
-    BuildExportFilter();
-    BuildHelpFileSet("ql", !g_WindowsNT);
-    CdHelpScan("ql", !g_WindowsNT);
-    if (g_WindowsNT)
-        g_Ctl3dLibrary = Enable3dControls(instance);
-    CopyText(g_LetterCommandLine, commandLine ? commandLine : "", sizeof g_LetterCommandLine);
-
-    if (!previous && !RegisterLetterWindowClasses(instance))
-        return 0;
-    if (!CreateLetterMainWindow(instance, showCommand))
-        return 0;
-    if (g_WindowsNT)
-        ModifyMenuA(GetMenu(g_FrameWindow), CMD_GO_WORDPAD, MF_BYCOMMAND | MF_STRING, CMD_GO_WORDPAD, "&Write");
-
-    HACCEL accelerators = LoadAcceleratorsA(instance, "acc");
-    MSG msg;
-    while (GetMessageA(&msg, NULL, 0, 0)) {
-        if (TranslateAcceleratorA(g_FrameWindow, accelerators, &msg))
-            continue;
-        if (LetterDialogOpen && IsDialogMessageA(LetterDialogWindow, &msg))
-            continue;
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-    ActivateLauncher();
-    return (int)msg.wParam;
+    static const EditorProgram program = {
+        "ql", g_LetterCommandLine, sizeof g_LetterCommandLine, RegisterLetterWindowClasses, CreateLetterMainWindow,
+        CMD_GO_WORDPAD, {&LetterDialogOpen, &LetterDialogWindow}};
+    return RunEditor(&program, instance, previous, commandLine, showCommand);
 }

@@ -89,39 +89,7 @@ void PaintLetterToolbar(HDC dc)
     PaintStrip(Strip, dc);
 }
 
-static void PaintToolbarWindow(HWND window)
-{
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(window, &paint);
-    PaintLetterToolbar(dc);
-    EndPaint(window, &paint);
-}
-
 LRESULT CALLBACK LetterToolbarWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    int x = (i16)LOWORD(lParam), y = (i16)HIWORD(lParam);
-    switch (message) {
-    case WM_CREATE:
-        PaintToolbarWindow(window);
-        break;
-    case WM_PAINT:
-        PaintToolbarWindow(window);
-        return 0;
-    case WM_MOUSEMOVE:
-        ShowArrowUnlessPasting(window, x, y, PasteArmed);
-        TrackLetterToolbarMouse(window, x, y, TRACK_MOVE, wParam);
-        return 0;
-    case WM_LBUTTONDOWN:
-        TrackLetterToolbarMouse(window, x, y, TRACK_DOWN, wParam);
-        return 0;
-    case WM_LBUTTONUP:
-        TrackLetterToolbarMouse(window, x, y, TRACK_UP, wParam);
-        break;
-    case WM_DESTROY:
-    case WM_COMMAND:
-    case WM_QUERYNEWPALETTE:
-    case WM_PALETTECHANGED:
-        return 0;
-    }
-    return DefWindowProcA(window, message, wParam, lParam);
+    return StripWindowProc(Strip, window, message, wParam, lParam);
 }

@@ -92,44 +92,7 @@ void TrackToolbarMouse(HWND window, int x, int y, int phase, u16 keys)
     TrackStripMouse(Strip, window, x, y, phase, keys);
 }
 
-void ShowArrowInside(HWND window, int x, int y)
-{
-    ShowArrowUnlessPasting(window, x, y, PasteArmed);
-}
-
-static void PaintToolbarWindow(HWND window)
-{
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(window, &paint);
-    PaintToolbar(dc);
-    EndPaint(window, &paint);
-}
-
 LRESULT CALLBACK ICONWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    int x = (i16)LOWORD(lParam), y = (i16)HIWORD(lParam);
-    switch (message) {
-    case WM_CREATE:
-        PaintToolbarWindow(window);
-        break;
-    case WM_PAINT:
-        PaintToolbarWindow(window);
-        return 0;
-    case WM_MOUSEMOVE:
-        ShowArrowInside(window, x, y);
-        TrackToolbarMouse(window, x, y, TRACK_MOVE, (u16)wParam);
-        return 0;
-    case WM_LBUTTONDOWN:
-        TrackToolbarMouse(window, x, y, TRACK_DOWN, (u16)wParam);
-        return 0;
-    case WM_LBUTTONUP:
-        TrackToolbarMouse(window, x, y, TRACK_UP, (u16)wParam);
-        return 0;
-    case WM_DESTROY:
-    case WM_COMMAND:
-    case WM_QUERYNEWPALETTE:
-    case WM_PALETTECHANGED:
-        return 0;
-    }
-    return DefWindowProcA(window, message, wParam, lParam);
+    return StripWindowProc(Strip, window, message, wParam, lParam);
 }

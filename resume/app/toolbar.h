@@ -12,5 +12,3 @@ int ToolbarHitTest(int x, int y);
 void TrackToolbarMouse(HWND window, int x, int y, int phase, u16 keys);
 void PaintToolbar(HDC dc);
 void DrawToolbarButton(int button, int pressed);
-// The arrow cursor over the window's client area, unless a paste is armed.
-void ShowArrowInside(HWND window, int x, int y);

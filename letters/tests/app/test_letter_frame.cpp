@@ -2,6 +2,7 @@
 // dialog open; zoom and the style toggle; the Edit commands on a section
 // dialog; closing the frame and the end of the session; Send; Go.
 #include "letter_frame_fixture.h"
+#include "mail_test_helpers.h"
 #include <fstream>
 #include <sstream>
 
@@ -362,31 +363,19 @@ std::string ReadFile(const std::string& path)
     return text.str();
 }
 
-std::string MailRecord() { return TestFolder() + "\\mapi\\mapi_sends.txt"; }
+std::string MailRecord() { return RecordingMailFile(TestFolder()); }
 
 class Send : public LetterFrame {
 protected:
-    HMODULE savedLibrary = 0;
-    i16 savedState = 0;
+    RecordingMail mail;
     void SetUp() override
     {
         LetterFrame::SetUp();
-        savedLibrary = g_MailLibrary;
-        savedState = g_SendState;
-        // Under a name of its own: Wine puts its own library in the place of one named MAPI32.
-        std::string copy = TestFolder() + "\\mapi\\lettermail.dll";
-        CopyFileA((TestFolder() + "\\mapi\\MAPI32.DLL").c_str(), copy.c_str(), FALSE);
-        g_MailLibrary = LoadLibraryA(copy.c_str());
-        ASSERT_TRUE(g_MailLibrary);
-        g_SendState = 0;
-        DeleteFileA(MailRecord().c_str());
+        ASSERT_TRUE(mail.Install(TestFolder(), "lettermail.dll"));
     }
     void TearDown() override
     {
-        if (g_MailLibrary)
-            FreeLibrary(g_MailLibrary);
-        g_MailLibrary = savedLibrary;
-        g_SendState = savedState;
+        mail.Restore();
         LetterFrame::TearDown();
     }
     LetterDocument* NamedLetter(const std::string& path)

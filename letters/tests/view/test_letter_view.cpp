@@ -2,15 +2,13 @@
 // clicks and the section each type opens, scrolling by bars and keys, the
 // editing keys, activation, painting and closing.
 #include "letter_view_fixture.h"
+#include "view_test_helpers.h"
 
 namespace {
 
 // Two pages: sender, date, a body heading and two paragraphs on page 1; the
 // third paragraph, then a signature heading and entry on page 2.
-struct Row {
-    i16 y, type, entry, page;
-};
-const Row TwoPages[] = {
+const RegionTableRow TwoPages[] = {
     {96, 0, 0, 1},   {130, 1, 0, 1}, {160, 2, 0, 1}, {180, 7, 0, 1}, {260, 7, 1, 1}, {340, 7, 2, 1},
     {96, 0, 3, 2},   {180, 7, 3, 2}, {200, 9, 0, 2}, {260, 9, 1, 2}, {280, 0, 2, 2},
 };
@@ -30,32 +28,12 @@ protected:
 
     static void LoadRows(LetterDocument* d)
     {
-        LetterHeader* h = d->header;
-        for (int r = 0; r < REGION_ROWS; r++)
-            h->regionY[r] = h->regionType[r] = h->regionEntry[r] = h->regionPage[r] = 0;
-        for (int r = 0; r < TwoPageRows; r++) {
-            h->regionY[r] = TwoPages[r].y;
-            h->regionType[r] = TwoPages[r].type;
-            h->regionEntry[r] = TwoPages[r].entry;
-            h->regionPage[r] = TwoPages[r].page;
-        }
-        g_LetterKeptRowCount = TwoPageRows;
-        h->pageCount = 2;
-        h->currentPage = 0;
-        h->scrollX = 0;
-        h->scrollY = 0;
-        h->selectedRegion = -1;
+        g_LetterKeptRowCount = LoadRegionRows(d->header, REGION_ROWS, TwoPages, TwoPageRows, 2);
     }
     void Key(WPARAM key) { SendMessageA(doc->view, WM_KEYDOWN, key, 0); }
     void KeyUp(WPARAM key) { SendMessageA(doc->view, WM_KEYUP, key, 0); }
     void Click(int x, int y) { SendMessageA(doc->view, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y)); }
-    COLORREF Pixel(int x, int y)
-    {
-        HDC dc = GetDC(doc->view);
-        COLORREF c = GetPixel(dc, x, y);
-        ReleaseDC(doc->view, dc);
-        return c;
-    }
+    COLORREF Pixel(int x, int y) { return WindowPixel(doc->view, x, y); }
 };
 
 TEST_F(LetterView, HitTestFindsTheRegionOfTheCurrentPage)

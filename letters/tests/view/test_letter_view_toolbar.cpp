@@ -2,29 +2,11 @@
 // release, the command of each button, zoom, the two style buttons and what
 // a section dialog stops.
 #include "letter_view_fixture.h"
+#include "view_test_helpers.h"
 
 namespace {
 
-class LetterToolbar : public LetterFrameTest {
-protected:
-    void Down(int x, int y) { SendMessageA(g_LetterToolbar, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y)); }
-    void Drag(int x, int y) { SendMessageA(g_LetterToolbar, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, y)); }
-    void Hover(int x, int y) { SendMessageA(g_LetterToolbar, WM_MOUSEMOVE, 0, MAKELPARAM(x, y)); }
-    void Up(int x, int y) { SendMessageA(g_LetterToolbar, WM_LBUTTONUP, 0, MAKELPARAM(x, y)); }
-    void Press(int button)
-    {
-        int x = LetterButtonX[button - 1] + 5;
-        Down(x, 10);
-        Up(x, 10);
-    }
-    COLORREF Pixel(int x, int y)
-    {
-        HDC dc = GetDC(g_LetterToolbar);
-        COLORREF c = GetPixel(dc, x, y);
-        ReleaseDC(g_LetterToolbar, dc);
-        return c;
-    }
-};
+class LetterToolbar : public LetterFrameTest, protected StripMouse<&g_LetterToolbar, LetterButtonX> {};
 
 TEST_F(LetterToolbar, EveryButtonHasItsTwoPicturesOfButtonSize)
 {

@@ -2,15 +2,13 @@
 // scrolling across page boundaries, activation and closing, and the keys
 // from the keyboard through the message loop.
 #include "frame_fixture.h"
+#include "view_test_helpers.h"
 
 namespace {
 
 // Two pages: name, job target, a work history heading and two entries on
 // page 1; the third entry, then an education heading and entry on page 2.
-struct Row {
-    i16 y, type, entry, page;
-};
-const Row TwoPages[] = {
+const RegionTableRow TwoPages[] = {
     {96, 0, 0, 1},   {130, 1, 0, 1}, {160, 2, 0, 1}, {180, 4, 0, 1}, {260, 4, 1, 1}, {340, 4, 2, 1},
     {96, 0, 3, 2},   {180, 4, 3, 2}, {200, 3, 0, 2}, {260, 3, 1, 2}, {280, 0, 2, 2},
 };
@@ -36,31 +34,11 @@ protected:
 
     static void LoadRows(ResumeDocument* d)
     {
-        ResumeHeader* h = d->header;
-        for (int r = 0; r < REGION_ROWS; r++)
-            h->regionY[r] = h->regionType[r] = h->regionEntry[r] = h->regionPage[r] = 0;
-        for (int r = 0; r < TwoPageRows; r++) {
-            h->regionY[r] = TwoPages[r].y;
-            h->regionType[r] = TwoPages[r].type;
-            h->regionEntry[r] = TwoPages[r].entry;
-            h->regionPage[r] = TwoPages[r].page;
-        }
-        g_KeptRowCount = TwoPageRows;
-        h->pageCount = 2;
-        h->currentPage = 0;
-        h->scrollX = 0;
-        h->scrollY = 0;
-        h->selectedRegion = -1;
+        g_KeptRowCount = LoadRegionRows(d->header, REGION_ROWS, TwoPages, TwoPageRows, 2);
     }
     void Key(WPARAM key) { SendMessageA(doc->view, WM_KEYDOWN, key, 0); }
     void Click(int x, int y) { SendMessageA(doc->view, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y)); }
-    COLORREF Pixel(int x, int y)
-    {
-        HDC dc = GetDC(doc->view);
-        COLORREF c = GetPixel(dc, x, y);
-        ReleaseDC(doc->view, dc);
-        return c;
-    }
+    COLORREF Pixel(int x, int y) { return WindowPixel(doc->view, x, y); }
 };
 
 TEST_F(PageView, HitTestFindsTheRegionOfTheCurrentPage)

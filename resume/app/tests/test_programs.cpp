@@ -6,6 +6,7 @@
 #include <sstream>
 #include "resume_file.h"
 #include "section_list.h"
+#include "mail_test_helpers.h"
 
 namespace {
 
@@ -133,33 +134,19 @@ TEST_F(Programs, WordPadAlreadyRunningIsBroughtToTheTop)
     g_WindowsNT = nt;
 }
 
-std::string MailRecord() { return TestFolder() + "\\mapi\\mapi_sends.txt"; }
+std::string MailRecord() { return RecordingMailFile(TestFolder()); }
 
 class Send : public Programs {
 protected:
-    HMODULE savedLibrary = 0;
-    i16 savedState = 0;
+    RecordingMail mail;
     void SetUp() override
     {
         Programs::SetUp();
-        savedLibrary = g_MailLibrary;
-        savedState = g_SendState;
-        // Loaded under a name of its own: Wine would put its own library in
-        // the place of one named MAPI32.
-        std::string copy = TestFolder() + "\\mapi\\mailrec.dll";
-        CopyFileA((TestFolder() + "\\mapi\\MAPI32.DLL").c_str(), copy.c_str(), FALSE);
-        g_MailLibrary = LoadLibraryA(copy.c_str());
-        ASSERT_TRUE(g_MailLibrary);
-        ASSERT_TRUE(GetProcAddress(g_MailLibrary, "cmc_send"));
-        g_SendState = 0;
-        DeleteFileA(MailRecord().c_str());
+        ASSERT_TRUE(mail.Install(TestFolder(), "mailrec.dll"));
     }
     void TearDown() override
     {
-        if (g_MailLibrary)
-            FreeLibrary(g_MailLibrary);
-        g_MailLibrary = savedLibrary;
-        g_SendState = savedState;
+        mail.Restore();
         Programs::TearDown();
     }
     ResumeDocument* NamedResume(const std::string& path)

@@ -1,6 +1,7 @@
 // The toolbar: hit rectangles, press, move and release, the command of each
 // button, zoom and layout buttons, and what a section dialog stops.
 #include "frame_fixture.h"
+#include "view_test_helpers.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ LRESULT CALLBACK RecordingFrame(HWND window, UINT message, WPARAM wParam, LPARAM
     return CallWindowProcA(g_FrameProc, window, message, wParam, lParam);
 }
 
-class Toolbar : public ::testing::Test {
+class Toolbar : public ::testing::Test, protected StripMouse<&g_ToolbarWindow, ToolbarButtonX> {
 protected:
     void SetUp() override
     {
@@ -30,23 +31,6 @@ protected:
     {
         SetWindowLongPtrA(g_FrameWindow, GWLP_WNDPROC, (LONG_PTR)g_FrameProc);
         CloseEveryDocument();
-    }
-    void Down(int x, int y) { SendMessageA(g_ToolbarWindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y)); }
-    void Drag(int x, int y) { SendMessageA(g_ToolbarWindow, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, y)); }
-    void Hover(int x, int y) { SendMessageA(g_ToolbarWindow, WM_MOUSEMOVE, 0, MAKELPARAM(x, y)); }
-    void Up(int x, int y) { SendMessageA(g_ToolbarWindow, WM_LBUTTONUP, 0, MAKELPARAM(x, y)); }
-    void Press(int button)
-    {
-        int x = ToolbarButtonX[button - 1] + 5;
-        Down(x, 10);
-        Up(x, 10);
-    }
-    COLORREF Pixel(int x, int y)
-    {
-        HDC dc = GetDC(g_ToolbarWindow);
-        COLORREF c = GetPixel(dc, x, y);
-        ReleaseDC(g_ToolbarWindow, dc);
-        return c;
     }
 };
 
