@@ -9,13 +9,12 @@
 ExportLayout g_Export;
 
 LayoutOutput g_ExportOutput;
-#define Output g_ExportOutput
 // y of every row written in pass 0, unclamped.
 static int FullY[REGION_ROWS];
 
 i16 ExportOutputOn()
 {
-    return Output.drawing;
+    return g_ExportOutput.drawing;
 }
 
 void InitExportPageMetrics()
@@ -134,7 +133,7 @@ void BeginExportLayout(ResumeDocument* doc, const ExportFormat* format)
     g_Export.fallbackFont = letter ? LETTER_FONT_BODY : FONT_BODY_TEXT;
     CreateMeasuringFonts();
 
-    LayoutOutput* out = &Output;
+    LayoutOutput* out = &g_ExportOutput;
     memset(out, 0, sizeof *out);
     out->logPixelsX = g_Export.logPixelsX;
     out->logPixelsY = g_Export.logPixelsY;
@@ -180,7 +179,7 @@ static void WriteLetterAlignedText(i16 align, int x, int right, int y, const cha
     (void)right;
     (void)y;
     g_TextMark = NoMarkSpan();
-    if (!Output.drawing || align < 0 || align > 2)
+    if (!g_ExportOutput.drawing || align < 0 || align > 2)
         return;
     g_Export.format->putLetterLine(align == 2, text, (int)strlen(text));
 }
@@ -197,8 +196,8 @@ void SetExportPage(ResumeDocument* doc, i16* width, i16* height)
     g_Export.left = header->leftMargin * lpx / 100;
     g_Export.right = doc->pageWidth - header->rightMargin * lpx / 100;
     g_Export.bottomLimit = doc->pageHeight - header->bottomMargin * lpy / 100;
-    Output.bottomLimit = g_Export.bottomLimit;
-    g_LayoutOutput = &Output;
+    g_ExportOutput.bottomLimit = g_Export.bottomLimit;
+    g_LayoutOutput = &g_ExportOutput;
 }
 
 // ---- the region table ----
@@ -268,7 +267,7 @@ int RecordResumeExportRegion(ResumeDocument* doc, int y, int limit, i16 type, i1
 
 void WriteSectionSeparator()
 {
-    if (Output.drawing)
+    if (g_ExportOutput.drawing)
         ExportWriteText(g_Export.format->sectionSeparator);
 }
 
@@ -284,7 +283,7 @@ static void RunExportPass(ResumeDocument* doc, i16 pass)
 {
     ResumeHeader* header = doc->header;
     g_Export.pass = pass;
-    Output.drawing = pass;
+    g_ExportOutput.drawing = pass;
     int first, last;
     if (pass == 0) {
         // Nothing of the page laid out before carries over into pagination.

@@ -9,7 +9,6 @@
 #include "letter_layout.h"
 #include <string.h>
 
-#define Output g_ExportOutput
 
 // The slot the blocks after the scan are recorded with: the end of the scan.
 #define AFTER_SCAN_SLOT LETTER_SECTION_SLOTS
@@ -175,7 +174,7 @@ static int WriteSenderBlock(LetterDocument* doc, i16 slot, int left, int right, 
     }
     y += lh / 2;
     // The letterhead's rule takes no room (and has no RTF form).
-    if (letterhead && Output.drawing && g_Export.format->drawBar)
+    if (letterhead && g_ExportOutput.drawing && g_Export.format->drawBar)
         g_Export.format->drawBar(left, right, y);
     return y + lh;
 }
@@ -269,7 +268,7 @@ static void RunLetterExportPass(LetterDocument* doc, i16 pass)
 {
     LetterHeader* header = doc->header;
     g_Export.pass = pass;
-    Output.drawing = pass;
+    g_ExportOutput.drawing = pass;
     int page = header->currentPage;
     int first = 0, last = LETTER_SECTION_SLOTS;
     if (pass == 0) {

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <string>
 #include "letter_fixture.h"
+#include "letter_layout.h"
+#include "layout_state.h"
 #include "export_entry.h"
 
 namespace {
@@ -264,6 +266,8 @@ TEST_F(LetterExportTest, BadLettersAreWrittenWithoutHarm)
     struct Case {
         const char* name;
         void (*spoil)(LetterDocument* doc);
+        int pages;         // 0: any number within the bound
+        size_t wholeWord;  // a word of this many 'w's the files hold whole
     } cases[] = {
         {"margins leaving no width",
          [](LetterDocument* d) {
@@ -285,7 +289,8 @@ TEST_F(LetterExportTest, BadLettersAreWrittenWithoutHarm)
                      memset(d->section[s]->text, 'w', 1999);
                      d->section[s]->text[1999] = 0;
                  }
-         }},
+         },
+         0, 1999},
         {"more pages than the bound",
          [](LetterDocument* d) {
              d->header->fonts[1].pointSize = 72;
@@ -297,7 +302,8 @@ TEST_F(LetterExportTest, BadLettersAreWrittenWithoutHarm)
                  for (int i = 0; i + 6 < 600; i += 6)
                      memcpy(section->text + i, "words ", 6);
              }
-         }},
+         },
+         LETTER_PAGE_LIMIT},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -308,8 +314,89 @@ TEST_F(LetterExportTest, BadLettersAreWrittenWithoutHarm)
         EXPECT_EQ("\\page}", rtf.substr(rtf.size() - 6));
         EXPECT_GE(RtfPages(rtf), 1);
         EXPECT_LE(RtfPages(rtf), LETTER_PAGE_LIMIT);
+        if (c.pages)
+            EXPECT_EQ(c.pages, RtfPages(rtf));
         std::string text = Exported(EXPORT_TEXT, "bad.txt");
         EXPECT_EQ(RtfPages(rtf), Count(text, "\f"));
         EXPECT_EQ('\f', text.back());
+        if (c.wholeWord) {
+            std::string word(c.wholeWord, 'w');
+            EXPECT_NE(std::string::npos, rtf.find(" " + word + "\\par"));
+            EXPECT_NE(std::string::npos, text.find("\n" + word + "\n"));
+        }
+    }
+}
+
+namespace {
+
+std::vector<std::string>* ScreenLines;
+
+void RecordScreenLine(int, int, const char* text, int length)
+{
+    ScreenLines->push_back(std::string(text, (size_t)length));
+}
+
+// The lines that hold text, without the spaces that centre them.
+std::vector<std::string> TextLines(const std::string& page)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(page);
+    for (std::string line; std::getline(in, line);) {
+        size_t first = line.find_first_not_of(' ');
+        if (first != std::string::npos && line.find_first_not_of('_') != std::string::npos)
+            lines.push_back(line.substr(first));
+    }
+    return lines;
+}
+
+}  // namespace
+
+// New letters with the library's paragraphs, and a letter of several pages:
+// page for page, the text file holds the lines the screen draws.
+TEST_F(LetterExportTest, ThePagesHoldTheLinesOfTheScreensPages)
+{
+    struct Case {
+        i16 kind, style, bodies;
+    } cases[] = {
+        {LETTER_KIND_APPLICATION, LETTER_STYLE_BLOCK, 0},     {LETTER_KIND_APPLICATION, LETTER_STYLE_LETTERHEAD, 0},
+        {LETTER_KIND_ACCEPT_OFFER, LETTER_STYLE_BLOCK, 0},    {LETTER_KIND_DECLINE_OFFER, LETTER_STYLE_LETTERHEAD, 0},
+        {LETTER_KIND_FOLLOW_UP, LETTER_STYLE_LETTERHEAD, 12}, {LETTER_KIND_FOLLOW_UP, LETTER_STYLE_BLOCK, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " style " << c.style << " bodies " << c.bodies);
+        CloseTestLetters();
+        Doc = OpenNewLetter(0, c.kind);
+        ASSERT_NE((LetterDocument*)0, Doc);
+        Doc->header->style = c.style;
+        for (int i = 0; i < c.bodies; i++)
+            AddLetterSection(LETTER_BODY, 150, c.kind, Doc);
+        NormalizeLetterSectionOrder(Doc);
+
+        std::string text = Exported(EXPORT_TEXT, "screen.txt");
+        std::vector<std::string> pages;
+        for (size_t start = 0, end; (end = text.find('\f', start)) != std::string::npos; start = end + 1)
+            pages.push_back(text.substr(start, end - start));
+
+        void (*putText)(int, int, const char*, int) = g_ScreenOutput.putText;
+        g_ScreenOutput.putText = RecordScreenLine;
+        Doc->header->zoomMode = ZOOM_FULL_PAGE;
+        std::vector<std::vector<std::string>> screen;
+        for (int page = 0; page < (int)pages.size() || page < Doc->header->pageCount; page++) {
+            std::vector<std::string> lines;
+            ScreenLines = &lines;
+            Doc->header->currentPage = (i16)page;
+            RenderLetter(Doc, RENDER_DRAW);
+            std::vector<std::string> kept;
+            for (const std::string& line : lines)
+                if (line.find_first_not_of(' ') != std::string::npos)
+                    kept.push_back(line);
+            screen.push_back(kept);
+        }
+        g_ScreenOutput.putText = putText;
+        ASSERT_EQ((size_t)Doc->header->pageCount, pages.size());
+        if (c.bodies)
+            EXPECT_GE(pages.size(), 2u);
+        for (size_t p = 0; p < pages.size(); p++)
+            EXPECT_EQ(screen[p], TextLines(pages[p])) << "page " << p + 1;
     }
 }
