@@ -209,7 +209,7 @@ static int WriteScan(LetterDocument* doc, int first, int last, int y)
             g_Export.forceBreak = 1;
         }
         if (type == LETTER_CLOSING_PHRASE) {
-            if (g_Export.pass == 0)
+            if (g_Export.pass == 0 && FirstCall)
                 g_Export.closingSlot = (i16)s;
             continue;
         }
@@ -252,12 +252,14 @@ static int WriteAfterScan(LetterDocument* doc, int y)
 {
     int left = g_Export.left, right = g_Export.right, bottom = g_Export.bottomLimit;
     g_Export.entryCounter = 0;
-    if (g_Export.closingSlot >= 0 && !g_Export.full) {
+    // Pass 0 lays them out while the page-start table lasts; pass 1 runs
+    // this only when the call for page 0 did not run out of it.
+    if (g_Export.closingSlot >= 0 && (g_Export.pass == 1 || !g_Export.full)) {
         y = LayOutSincerelySection(doc, g_Export.closingSlot, left, right, y, LETTER_CLOSING_PHRASE);
         y = RecordLetterExportRegion(doc, y, bottom, LETTER_CLOSING_PHRASE, AFTER_SCAN_SLOT);
     }
     // The sender's section is the one in slot 0.
-    if (doc->section[0]->type == LETTER_SENDER && !g_Export.full) {
+    if (doc->section[0]->type == LETTER_SENDER && (g_Export.pass == 1 || !g_Export.full)) {
         y = WriteSenderBlock(doc, 0, left, right, y, Letterhead(doc));
         y = RecordLetterExportRegion(doc, y, bottom, LETTER_SENDER, AFTER_SCAN_SLOT);
     }
@@ -274,9 +276,10 @@ static void RunLetterExportPass(LetterDocument* doc, i16 pass)
     if (pass == 0) {
         g_Export.pageCounter = 1;
         g_Export.entryCounter = 0;
-        g_Export.closingSlot = -1;
-        if (FirstCall)
+        if (FirstCall) {
             g_Export.pageStart[0] = 0;
+            g_Export.closingSlot = -1;
+        }
         g_PreviousPainterType = 0;
     } else {
         first = g_Export.pageStart[page];
