@@ -166,45 +166,6 @@ static void ComputeLimits(LetterHeader* header)
 
 // ---- the passes ----
 
-static int IsGroupType(i16 type)
-{
-    switch (type) {
-    case LETTER_CONTACT:
-    case LETTER_OPENING:
-    case LETTER_CLOSING:
-    case LETTER_BODY:
-    case LETTER_FREEFORM:
-    case LETTER_SIGNATURE:
-    case LETTER_CLOSING_PHRASE_2:
-    case LETTER_CLOSING_PHRASE_3:
-    case LETTER_FREEFORM_2:
-    case LETTER_FREEFORM_3:
-        return 1;
-    }
-    return 0;
-}
-
-// The painter of a type laid out in the scan; the y unchanged for others.
-static int PaintLetterSection(LetterDocument* doc, i16 type, i16 slot, int y)
-{
-    int left = g_Layout.left, right = g_Layout.right;
-    switch (type) {
-    case LETTER_SENDER: return DrawSenderBlock(doc, slot, left, right, y, 0);
-    case LETTER_DATE: return LayOutDateSection(doc, slot, left, right, y);
-    case LETTER_CONTACT: return DrawContactBlock(doc, slot, left, right, y);
-    case LETTER_OPENING: return LayOutOpeningSection(doc, slot, left, right, y);
-    case LETTER_CLOSING: return LayOutClosingSection(doc, slot, left, right, y);
-    case LETTER_BODY: return LayOutBodySection(doc, slot, left, right, y);
-    case LETTER_SIGNATURE: return LayOutSignatureSection(doc, slot, left, right, y);
-    case LETTER_FREEFORM:
-    case LETTER_FREEFORM_2:
-    case LETTER_FREEFORM_3: return LayOutFreeformSection(doc, slot, left, right, y, type);
-    case LETTER_CLOSING_PHRASE_2:
-    case LETTER_CLOSING_PHRASE_3: return LayOutSincerelySection(doc, slot, left, right, y, type);
-    }
-    return y;
-}
-
 // In pass 1 after pass 0 stopped early, a block pass 0 left out is not drawn.
 static int Drawn(i16 slot)
 {
@@ -215,7 +176,7 @@ static int LayOutBlock(LetterDocument* doc, i16 type, i16 slot, int y)
 {
     if (!Drawn(slot))
         return y;
-    y = PaintLetterSection(doc, type, slot, y);
+    y = PaintLetterSection(doc, type, slot, g_Layout.left, g_Layout.right, y);
     return RecordLetterRegion(doc, y, g_Layout.bottomLimit, type, slot);
 }
 
@@ -241,7 +202,7 @@ static int LayOutScan(LetterDocument* doc, i16 first, i16 last, int y)
         }
         if (type == LETTER_SENDER && !Letterhead(doc))
             continue;
-        if (!IsGroupType(type)) {
+        if (!IsLetterGroupType(type)) {
             y = LayOutBlock(doc, type, s, y);
             continue;
         }

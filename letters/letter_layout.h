@@ -39,6 +39,11 @@ int LayOutSignatureSection(LetterDocument* doc, i16 slot, int left, int right, i
 int LayOutFreeformSection(LetterDocument* doc, i16 slot, int left, int right, int y, i16 type);
 int LayOutSincerelySection(LetterDocument* doc, i16 slot, int left, int right, int y, i16 type);
 int DrawSenderBlock(LetterDocument* doc, i16 slot, int left, int right, int y, i16 nameOnly);
+// The painter of a type laid out in the scan (the sender block whole); the y
+// unchanged for the closing phrase and other types.
+int PaintLetterSection(LetterDocument* doc, i16 type, i16 slot, int left, int right, int y);
+// 1 for the types whose sections are laid out together at the first of them.
+int IsLetterGroupType(i16 type);
 
 // File > Print of a letter (after the spelling question).
 void PrintLetter(LetterDocument* doc);

@@ -233,3 +233,40 @@ int DrawSenderBlock(LetterDocument* doc, i16 slot, int left, int right, int y, i
         out->drawBar(left, right, y);
     return y + lh;
 }
+
+int IsLetterGroupType(i16 type)
+{
+    switch (type) {
+    case LETTER_CONTACT:
+    case LETTER_OPENING:
+    case LETTER_CLOSING:
+    case LETTER_BODY:
+    case LETTER_FREEFORM:
+    case LETTER_SIGNATURE:
+    case LETTER_CLOSING_PHRASE_2:
+    case LETTER_CLOSING_PHRASE_3:
+    case LETTER_FREEFORM_2:
+    case LETTER_FREEFORM_3:
+        return 1;
+    }
+    return 0;
+}
+
+int PaintLetterSection(LetterDocument* doc, i16 type, i16 slot, int left, int right, int y)
+{
+    switch (type) {
+    case LETTER_SENDER: return DrawSenderBlock(doc, slot, left, right, y, 0);
+    case LETTER_DATE: return LayOutDateSection(doc, slot, left, right, y);
+    case LETTER_CONTACT: return DrawContactBlock(doc, slot, left, right, y);
+    case LETTER_OPENING: return LayOutOpeningSection(doc, slot, left, right, y);
+    case LETTER_CLOSING: return LayOutClosingSection(doc, slot, left, right, y);
+    case LETTER_BODY: return LayOutBodySection(doc, slot, left, right, y);
+    case LETTER_SIGNATURE: return LayOutSignatureSection(doc, slot, left, right, y);
+    case LETTER_FREEFORM:
+    case LETTER_FREEFORM_2:
+    case LETTER_FREEFORM_3: return LayOutFreeformSection(doc, slot, left, right, y, type);
+    case LETTER_CLOSING_PHRASE_2:
+    case LETTER_CLOSING_PHRASE_3: return LayOutSincerelySection(doc, slot, left, right, y, type);
+    }
+    return y;
+}

@@ -25,7 +25,10 @@ static int WritePages(ResumeDocument* doc, const ExportFormat* format, void (*wr
     BeginExportOutput(file);
     BeginExportLayout(doc, format);
     i16 savedPage = header->currentPage;
-    // A resume's page writer counts its pages on page 0, so page 0 is always
+    // A letter's page writer counts the pages of the export on page 0; the
+    // host's count is put back.
+    i16 savedCount = header->pageCount;
+    // The page writers count the pages on page 0, so page 0 is always
     // written; the count is read again before every further page.
     for (i16 page = 0; page < MAX_RESUME_PAGES; page++) {
         if (page > 0 && page >= header->pageCount)
@@ -36,6 +39,8 @@ static int WritePages(ResumeDocument* doc, const ExportFormat* format, void (*wr
     }
     ExportWriteText(format->closing);
     header->currentPage = savedPage;
+    if (header->kind == LETTER_KIND)
+        header->pageCount = savedCount;
     EndExportLayout();
     return FinishTemporaryFile(file, EndExportOutput(), temporary, doc->path);
 }

@@ -8,13 +8,13 @@
 
 ExportLayout g_Export;
 
-static LayoutOutput Output;
+LayoutOutput g_ExportOutput;
 // y of every row written in pass 0, unclamped.
 static int FullY[REGION_ROWS];
 
 i16 ExportOutputOn()
 {
-    return Output.drawing;
+    return g_ExportOutput.drawing;
 }
 
 void InitExportPageMetrics()
@@ -46,15 +46,16 @@ static void BuildMeasuringFont(const FontEntry* entry, LOGFONTA* font)
     CopyField(font->lfFaceName, sizeof font->lfFaceName, entry->faceName, sizeof entry->faceName);
 }
 
-// Elements of the same font share one (and its width table).
-static void CreateMeasuringFonts(ResumeDocument* doc)
+// Elements of the same font share one (and its width table). No zoomed
+// twins: an export is always laid out at full page.
+static void CreateMeasuringFonts()
 {
     HDC dc = g_Export.dc;
     SetMapperFlags(dc, 1);
     u32 kind = TextWidthDcKind(dc);
     LOGFONTA built[FONT_ELEMENTS];
-    for (int i = 0; i < FONT_ELEMENTS; i++) {
-        const FontEntry* entry = &doc->header->fonts[i];
+    for (int i = 0; i < g_Export.fontCount; i++) {
+        const FontEntry* entry = &g_Export.fontEntry[i];
         BuildMeasuringFont(entry, &built[i]);
         g_Export.font[i] = 0;
         for (int k = 0; k < i && !g_Export.font[i]; k++)
@@ -75,9 +76,9 @@ static void DeleteMeasuringFonts()
     if (g_Export.selectedFont)
         SelectObject(g_Export.dc, g_Export.previousFont);
     g_Export.selectedFont = 0;
-    for (int i = 0; i < FONT_ELEMENTS; i++) {
+    for (int i = 0; i < g_Export.fontCount; i++) {
         HFONT font = g_Export.font[i];
-        for (int k = i; k < FONT_ELEMENTS; k++)
+        for (int k = i; k < g_Export.fontCount; k++)
             if (g_Export.font[k] == font)
                 g_Export.font[k] = 0;
         DeleteMeasuredFont(font);
@@ -87,14 +88,14 @@ static void DeleteMeasuringFonts()
 
 // ---- the output primitives ----
 
-static void SelectMeasuringFont(i16 element)
+void SelectExportFont(i16 element)
 {
-    if (element < 0 || element >= FONT_ELEMENTS)
-        element = FONT_BODY_TEXT;
+    if (element < 0 || element >= g_Export.fontCount)
+        element = g_Export.fallbackFont;
     g_Export.currentFont = element;
 }
 
-static int MeasuringLineHeight()
+int ExportLineHeight()
 {
     return g_Export.lineHeight[g_Export.currentFont];
 }
@@ -116,6 +117,8 @@ static int MeasuringTextWidth(const char* text, int length)
     return TextWidth(g_Export.dc, text, length);
 }
 
+static void WriteLetterAlignedText(i16 align, int x, int right, int y, const char* text);
+
 void BeginExportLayout(ResumeDocument* doc, const ExportFormat* format)
 {
     memset(&g_Export, 0, sizeof g_Export);
@@ -124,9 +127,13 @@ void BeginExportLayout(ResumeDocument* doc, const ExportFormat* format)
     g_Export.view = doc->view;
     InitExportPageMetrics();
     g_Export.dc = GetDC(g_Export.view);
-    CreateMeasuringFonts(doc);
+    int letter = doc->header->kind == LETTER_KIND;
+    g_Export.fontEntry = letter ? ((LetterDocument*)doc)->header->fonts : doc->header->fonts;
+    g_Export.fontCount = letter ? LETTER_FONTS : FONT_ELEMENTS;
+    g_Export.fallbackFont = letter ? LETTER_FONT_BODY : FONT_BODY_TEXT;
+    CreateMeasuringFonts();
 
-    LayoutOutput* out = &Output;
+    LayoutOutput* out = &g_ExportOutput;
     memset(out, 0, sizeof *out);
     out->logPixelsX = g_Export.logPixelsX;
     out->logPixelsY = g_Export.logPixelsY;
@@ -140,13 +147,21 @@ void BeginExportLayout(ResumeDocument* doc, const ExportFormat* format)
     out->compactCityOnlyWhenPresent = format->compactCityOnlyWhenPresent;
     out->bullet = format->bullet;
     out->employerJoiner = format->employerJoiner;
-    out->selectFont = SelectMeasuringFont;
-    out->lineHeight = MeasuringLineHeight;
+    out->selectFont = SelectExportFont;
+    out->lineHeight = ExportLineHeight;
     out->textWidth = MeasuringTextWidth;
     out->putText = format->putText;
     out->putBullet = format->putBullet;
     out->drawBar = format->drawBar;
     out->recordBlock = RecordResumeExportRegion;
+    if (letter) {
+        // As on the screen: a word wider than the line stands whole and the
+        // whole text is wrapped; the library places the lines.
+        out->wrapKeepsLongWords = 1;
+        out->wrapInputLimit = WRAP_INPUT_MAX;
+        out->recordLetterBlock = RecordLetterExportRegion;
+        out->placeMarkedLine = WriteLetterAlignedText;
+    }
 }
 
 void EndExportLayout()
@@ -154,6 +169,35 @@ void EndExportLayout()
     DeleteMeasuringFonts();
     ReleaseDC(g_Export.view, g_Export.dc);
     g_Export.dc = 0;
+}
+
+// The line placement of the letter painters: a right-aligned line is written
+// as a left-aligned one, a centred one with the centred flag.
+static void WriteLetterAlignedText(i16 align, int x, int right, int y, const char* text)
+{
+    (void)x;
+    (void)right;
+    (void)y;
+    g_TextMark = NoMarkSpan();
+    if (!g_ExportOutput.drawing || align < 0 || align > 2)
+        return;
+    g_Export.format->putLetterLine(align == 2, text, (int)strlen(text));
+}
+
+void SetExportPage(ResumeDocument* doc, i16* width, i16* height)
+{
+    ResumeHeader* header = doc->header;
+    *width = doc->pageWidth;
+    *height = doc->pageHeight;
+    int lpx = g_Export.logPixelsX, lpy = g_Export.logPixelsY;
+    doc->pageWidth = (i16)(lpx * 17 / 2);
+    doc->pageHeight = (i16)(lpy * 11);
+    g_Export.top = header->topMargin * lpy / 100;
+    g_Export.left = header->leftMargin * lpx / 100;
+    g_Export.right = doc->pageWidth - header->rightMargin * lpx / 100;
+    g_Export.bottomLimit = doc->pageHeight - header->bottomMargin * lpy / 100;
+    g_ExportOutput.bottomLimit = g_Export.bottomLimit;
+    g_LayoutOutput = &g_ExportOutput;
 }
 
 // ---- the region table ----
@@ -221,9 +265,9 @@ int RecordResumeExportRegion(ResumeDocument* doc, int y, int limit, i16 type, i1
 
 // ---- the passes ----
 
-static void WriteSectionSeparator()
+void WriteSectionSeparator()
 {
-    if (Output.drawing)
+    if (g_ExportOutput.drawing)
         ExportWriteText(g_Export.format->sectionSeparator);
 }
 
@@ -239,7 +283,7 @@ static void RunExportPass(ResumeDocument* doc, i16 pass)
 {
     ResumeHeader* header = doc->header;
     g_Export.pass = pass;
-    Output.drawing = pass;
+    g_ExportOutput.drawing = pass;
     int first, last;
     if (pass == 0) {
         // Nothing of the page laid out before carries over into pagination.
@@ -311,19 +355,10 @@ void WriteResumeExportPage(ResumeDocument* doc)
 {
     ResumeHeader* header = doc->header;
     memset(g_Export.newPageApplied, 0, sizeof g_Export.newPageApplied);
-    i16 savedWidth = doc->pageWidth, savedHeight = doc->pageHeight;
+    i16 savedWidth, savedHeight;
     i16 savedZoom = header->zoomMode;
     header->zoomMode = ZOOM_FULL_PAGE;
-
-    int lpx = g_Export.logPixelsX, lpy = g_Export.logPixelsY;
-    doc->pageWidth = (i16)(lpx * 17 / 2);
-    doc->pageHeight = (i16)(lpy * 11);
-    g_Export.top = header->topMargin * lpy / 100;
-    g_Export.left = header->leftMargin * lpx / 100;
-    g_Export.right = doc->pageWidth - header->rightMargin * lpx / 100;
-    g_Export.bottomLimit = doc->pageHeight - header->bottomMargin * lpy / 100;
-    Output.bottomLimit = g_Export.bottomLimit;
-    g_LayoutOutput = &Output;
+    SetExportPage(doc, &savedWidth, &savedHeight);
 
     memset(header->regionY, 0, sizeof header->regionY);
     memset(header->regionType, 0, sizeof header->regionType);
@@ -334,7 +369,7 @@ void WriteResumeExportPage(ResumeDocument* doc)
     g_Export.forceBreak = 0;
     g_Export.full = 0;
     g_Export.endSlot = SECTION_SLOTS;
-    SelectMeasuringFont(FONT_NAME);
+    SelectExportFont(FONT_NAME);
 
     if (g_Export.format->writeHeader && header->currentPage == 0)
         g_Export.format->writeHeader(doc);

@@ -1,10 +1,12 @@
-// What the two export libraries share: the entry's steps, the page layout that
-// runs the resume painters over a file output, and the buffered file writes.
+// What the two export libraries share: the entry's steps, the page layouts that
+// run the resume and the letter painters over a file output, and the buffered
+// file writes.
 // Each library compiles these sources into itself with its own format.
 #pragma once
 #include "layout.h"
 #include "layout_output.h"
 #include "text_measure.h"
+#include "letter_records.h"
 
 // Header word 0 of a letter; any other value is a resume.
 #define LETTER_KIND 2
@@ -27,6 +29,9 @@ struct ExportFormat {
     void (*putText)(int x, int y, const char* text, int length);
     void (*putBullet)(int x, int y);
     void (*drawBar)(int left, int right, int y);
+    // A letter's line, centred or not (a right-aligned one is written as a
+    // left-aligned one).
+    void (*putLetterLine)(i16 centred, const char* text, int length);
 };
 
 // Layout state of one export (one set per library; not re-entrant).
@@ -37,6 +42,9 @@ struct ExportLayout {
     HDC dc;
     int logPixelsX, logPixelsY;
     int left, right, top, bottomLimit;
+    const FontEntry* fontEntry;  // the document's font records
+    i16 fontCount;               // 7 for a resume, 2 for a letter
+    i16 fallbackFont;            // the body text font
     HFONT font[FONT_ELEMENTS];
     TextWidthTable* widthTable[FONT_ELEMENTS];
     int lineHeight[FONT_ELEMENTS];
@@ -52,6 +60,10 @@ struct ExportLayout {
     i16 newPageApplied[SECTION_TYPES];
     i16 full;             // no page is left in the page-start table
     i16 endSlot;          // first slot left out (150 when none)
+    // Letters: what the call for page 0 found, for the later calls.
+    i16 closingSlot;      // slot of the closing phrase (-1: none)
+    i16 letterPages;      // pages of the export
+    i16 letterCut;        // the page-start table ran out: nothing after the scan
 };
 
 extern ExportLayout g_Export;
@@ -70,6 +82,20 @@ void WriteResumeExportPage(ResumeDocument* doc);
 int RecordResumeExportRegion(ResumeDocument* doc, int y, int limit, i16 type, i16 slot, i16 first);
 // 1 while the output pass writes.
 i16 ExportOutputOn();
+// The page size of the full page and the margins' limits; the page size of
+// before goes into `width` and `height`.
+void SetExportPage(ResumeDocument* doc, i16* width, i16* height);
+void SelectExportFont(i16 font);
+int ExportLineHeight();
+// A section separator, in the output pass only.
+void WriteSectionSeparator();
+extern LayoutOutput g_ExportOutput;
+
+// ---- the letter page layout (export_letter_layout.cpp) ----
+// Lays the letter out (pass 0; the call for page 0 counts the pages) and
+// writes its current page (pass 1).
+void WriteLetterExportPage(ResumeDocument* doc);
+int RecordLetterExportRegion(LetterDocument* doc, int y, int limit, i16 type, i16 slot);
 
 // ---- the file (export_file.cpp) ----
 // How a buffer reaches the file; tests put a failing one in.

@@ -1,6 +1,7 @@
-// Richout32: the resume as an RTF file. One paragraph per laid-out line, in
-// the line's element font, indented in twips from the left margin; text in
-// the Windows code page, every byte from 128 up escaped.
+// Richout32: the resume or letter as an RTF file. One paragraph per laid-out
+// line, in the line's element font; a resume's lines indented in twips from
+// the left margin, a letter's centred or not. Text in the Windows code page,
+// every byte from 128 up escaped.
 #include "export_writer.h"
 #include "export_entry.h"
 #include "file_helpers.h"
@@ -55,11 +56,12 @@ static void WriteRtfHeader(const FontEntry* fonts, int count, int left, int righ
     ExportWriteText(piece);
 }
 
-static void WriteRtfResumeHeader(ResumeDocument* doc)
+// The header of the document's kind: seven fonts for a resume, two for a letter.
+static void WriteRtfDocumentHeader(ResumeDocument* doc)
 {
     ResumeHeader* header = doc->header;
-    WriteRtfHeader(header->fonts, FONT_ELEMENTS, header->leftMargin, header->rightMargin, header->topMargin,
-                   header->bottomMargin);
+    WriteRtfHeader(g_Export.fontEntry, g_Export.fontCount, header->leftMargin, header->rightMargin,
+                   header->topMargin, header->bottomMargin);
 }
 
 // The paragraph head of a line at x in the current element font.
@@ -101,9 +103,27 @@ static void WriteRtfBullet(int x, int y)
     ExportWrite("\\bullet   ", 10);
 }
 
+// A letter's line as a paragraph; an empty line gives an empty paragraph.
+static void WriteRtfLetterLine(i16 centred, const char* text, int length)
+{
+    const FontEntry* font = &g_Export.fontEntry[g_Export.currentFont];
+    char head[160];
+    int n = snprintf(head, sizeof head, "\\pard\\plain\\b0\\i0\\ulw0%s%s%s\\f%d%s\\fs%d ", font->bold ? "\\b" : "",
+                     font->italic ? "\\i" : "", font->underline ? "\\ulw" : "", g_Export.currentFont == LETTER_FONT_BODY,
+                     centred ? "\\qc" : "\\ql", 2 * font->pointSize);
+    ExportWrite(head, (u32)n);
+    WriteRtfText(text, length, 0);
+    ExportWrite("\\par", 4);
+}
+
 static void WriteRtfResumePage(ResumeDocument* doc)
 {
     WriteResumeExportPage(doc);
+}
+
+static void WriteRtfLetterPage(ResumeDocument* doc)
+{
+    WriteLetterExportPage(doc);
 }
 
 // Forces "rtf" onto the file name of a path of 512 bytes; 0 when it cannot.
@@ -113,9 +133,9 @@ static int ForceRtfExtension(char* path)
 }
 
 static const ExportFormat RtfFormat = {
-    ForceRtfExtension, "rtf", "\\page", "}", "\\pard\\par", WriteRtfResumeHeader,
-    WriteRtfResumePage, 0,
-    1, "\x95", ": ", WriteRtfResumeLine, WriteRtfBullet, 0,
+    ForceRtfExtension, "rtf", "\\page", "}", "\\pard\\par", WriteRtfDocumentHeader,
+    WriteRtfResumePage, WriteRtfLetterPage,
+    1, "\x95", ": ", WriteRtfResumeLine, WriteRtfBullet, 0, WriteRtfLetterLine,
 };
 
 extern "C" int __stdcall BRIVANTEXPORT1(void* documentSlot)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Opens the exported files in real readers: LibreOffice (one run to text and
 # one to PDF) and unrtf, then pdfinfo and pdftotext -bbox on the PDFs; the
-# checks are in readers_check.py. Exit 77 (skipped) when a reader is missing.
+# checks are in readers_check.py. The letters' files come from
+# test_export_letters beside the test executable. Exit 77 (skipped) when a reader is missing.
 # Usage: readers.sh TEST_EXPORT_EXE
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -14,6 +15,8 @@ done
 testbin=$(dirname "$exe")
 cd "$testbin"
 wine "$exe" --gtest_filter='ExportTest.FilesAreWrittenAsExpected:ExportTest.TheSamplesAreExportedPageForPage' \
+  >/dev/null 2>&1 </dev/null
+wine "$testbin/test_export_letters.exe" --gtest_filter='LetterExportTest.FilesAreWrittenAsExpected:LetterExportTest.ALongSender*' \
   >/dev/null 2>&1 </dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -2,8 +2,11 @@
 - LibreOffice's text and unrtf's HTML hold every line of the export in order,
   with the Windows-1252 characters right, and no RTF control word shows;
 - the PDF has one US Letter page (612 x 792 points) per page the export wrote
-  (an empty page after the last \\page aside), and the first word of every
-  paragraph stands within 1 point of the left margin plus the paragraph's \\li;
+  (an empty page after the last \\page aside), the first word of every
+  left-aligned paragraph stands within 1 point of the left margin plus the
+  paragraph's \\li, and a centred (\\qc) line's middle within 2 points of the
+  middle between the margins (a word wider than the line, which the reader
+  breaks, aside);
 - the text files decode as Windows-1252 (iconv), end lines with LF only and
   hold one form feed a page."""
 import html
@@ -38,10 +41,10 @@ def decode_rtf_text(text):
 
 
 def paragraphs(rtf):
-    """(left indent in twips, text) of every paragraph that holds text."""
+    """(left indent in twips, text, centred) of every paragraph that holds text."""
     body = rtf[rtf.index("\\margb"):]
     result = []
-    current_li, text = 0, ""
+    current_li, text, centred = 0, "", False
     # Tokens: control words, escapes and text runs.
     for m in re.finditer(r"\\'[0-9a-f]{2}|\\[\\{}]|\\([a-z]+)(-?\d+)? ?|[^\\{}]+|[{}]", body):
         token = m.group(0)
@@ -52,13 +55,16 @@ def paragraphs(rtf):
             continue
         if word == "pard":
             current_li = 0
+            centred = False
+        elif word == "qc":
+            centred = True
         elif word == "li":
             current_li = int(m.group(2))
         elif word == "bullet":
             text += "\u2022"
         elif word == "par":
             if text.strip():
-                result.append((current_li, text))
+                result.append((current_li, text, centred))
             text = ""
         elif word == "page":
             text = ""
@@ -68,7 +74,7 @@ def paragraphs(rtf):
 def words_in_order(name, expected_lines, found_text, reader):
     found = " ".join(found_text.split())
     at = 0
-    for li, line in expected_lines:
+    for li, line, *_ in expected_lines:
         for word in line.split():
             if word == "\u2022":
                 continue
@@ -87,6 +93,7 @@ for rtf_name in rtfs:
     paras = paragraphs(rtf)
     pages = len(re.findall(r"\\page(?![a-z])", rtf))
     left = int(re.search(r"\\margl(-?\d+)", rtf).group(1)) / 20.0
+    right = 612 - int(re.search(r"\\margr(-?\d+)", rtf).group(1)) / 20.0
 
     # LibreOffice's text.
     txt_path = os.path.join(work, "txt", name + ".txt")
@@ -123,18 +130,39 @@ for rtf_name in rtfs:
     elif pdf_pages != pages:
         fail(name, "%d pages in the PDF for %d pages written" % (pdf_pages, pages))
     bbox = subprocess.run(["pdftotext", "-bbox", pdf, "-"], capture_output=True, text=True).stdout
-    words = [(float(m.group(1)), html.unescape(m.group(2)))
-             for m in re.finditer(r'<word xMin="([\d.]+)"[^>]*>([^<]*)</word>', bbox)]
+    words = [(float(m.group(1)), html.unescape(m.group(5)), float(m.group(2)), float(m.group(3)))
+             for m in re.finditer(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>',
+                                  bbox)]
     # pdftotext gives the words of a page column by column, so each
     # paragraph's first word is looked for among all words of its text.
     used = set()
-    for li, text in paras:
-        first = text.split()[0]
-        x = left + li / 20.0
+    for li, text, centred in paras:
+        line_words = text.split()
+        first = line_words[0]
+        if max(len(w) for w in line_words) > 60:
+            continue
         candidates = [i for i, w in enumerate(words) if w[1] == first and i not in used]
         if not candidates:
             fail(name, "PDF: %r not found" % first)
             continue
+        if centred:
+            # The line's words one after the other on one baseline.
+            def middle(i):
+                last = i + len(line_words) - 1
+                if last >= len(words) or words[last][2] != words[i][2]:
+                    return None
+                return (words[i][0] + words[last][3]) / 2
+            found = [(i, middle(i)) for i in candidates if middle(i) is not None]
+            if not found:
+                fail(name, "PDF: the centred line %r not found on one line" % text)
+                continue
+            centre = (left + right) / 2
+            best, mid = min(found, key=lambda f: abs(f[1] - centre))
+            used.add(best)
+            if abs(mid - centre) > 2.0:
+                fail(name, "PDF: %r centred at %.2f points, the margins' middle is %.2f" % (text, mid, centre))
+            continue
+        x = left + li / 20.0
         best = min(candidates, key=lambda i: abs(words[i][0] - x))
         used.add(best)
         if abs(words[best][0] - x) > 1.0:
@@ -151,7 +179,7 @@ for rtf_name in rtfs:
     if raw.count(b"\f") != pages or not raw.endswith(b"\f"):
         fail(name, "%d form feeds for %d pages" % (raw.count(b"\f"), pages))
     # The text file joins employer and city with " : " where RTF has ": ".
-    as_text = [(li, line.replace(": ", " : ")) for li, line in paras]
+    as_text = [(li, line.replace(": ", " : ")) for li, line, _ in paras]
     words_in_order(name, as_text, iconv.stdout.decode("utf-8"), "the text file")
 
 print("readers: %d RTF files and their text twins checked" % len(rtfs))

@@ -1,6 +1,6 @@
 // The entry points: the libraries' export tables, the extension and title
-// rules, what the slot holds afterwards, page separators, the letter kind,
-// and input that must neither crash nor hang.
+// rules, what the slot holds afterwards, page separators and input that must
+// neither crash nor hang. Letters: letters/test_export_letters.cpp.
 #include "export_fixture.h"
 #include <algorithm>
 
@@ -132,20 +132,6 @@ TEST_F(ExportTest, EveryPageEndsWithItsSeparatorAndTheSlotIsPutBack)
             EXPECT_EQ(std::string::npos, bytes.find('\r'));
         }
         Doc->header->pageCount = 1;
-    }
-}
-
-TEST_F(ExportTest, ALetterIsNotExportedAndNoFileIsMade)
-{
-    PlainName(Doc);
-    Doc->header->kind = 2;  // a letter's header
-    Doc->header->zoomMode = ZOOM_75;
-    for (ExportKind kind : {EXPORT_RTF, EXPORT_TEXT}) {
-        std::string path = Path(kind == EXPORT_RTF ? "letter.rtf" : "letter.txt");
-        DeleteFileA(path.c_str());
-        EXPECT_EQ(0, Export(Doc, kind, path));
-        EXPECT_FALSE(FileThere(path));
-        EXPECT_EQ(ZOOM_75, Doc->header->zoomMode);
     }
 }
 

@@ -1,5 +1,6 @@
-// Plainout32: the resume as a plain-text file. Each laid-out line is put in
-// its column of an 80-column page, lines end with a line feed and pages with
+// Plainout32: the resume or letter as a plain-text file. Each laid-out
+// resume line is put in its column of an 80-column page, a centred letter
+// line in the middle of 80 columns; lines end with a line feed and pages with
 // a form feed; text bytes are written as the document holds them.
 #include "export_writer.h"
 #include "export_entry.h"
@@ -64,9 +65,26 @@ static void WriteTextRule(int left, int right, int y)
     ExportWrite(Rule, sizeof Rule - 1);
 }
 
+// A letter's line from column 0, or centred in 80 columns with at least one
+// space before it; a line of any length is written whole.
+static void WriteTextLetterLine(i16 centred, const char* text, int length)
+{
+    if (centred) {
+        int n = (TEXT_COLUMNS - length) / 2;
+        ExportWrite(Spaces, (u32)(n < 1 ? 1 : n));
+    }
+    WriteLineText(text, length);
+    ExportWrite("\n", 1);
+}
+
 static void WriteTextResumePage(ResumeDocument* doc)
 {
     WriteResumeExportPage(doc);
+}
+
+static void WriteTextLetterPage(ResumeDocument* doc)
+{
+    WriteLetterExportPage(doc);
 }
 
 // Forces "txt" onto the file name of a path of 512 bytes; 0 when it cannot.
@@ -77,8 +95,8 @@ static int ForceTextExtension(char* path)
 
 static const ExportFormat TextFormat = {
     ForceTextExtension, "txt", "\f", "", "\n", 0,
-    WriteTextResumePage, 0,
-    0, "*", " : ", WriteTextResumeLine, WriteTextBullet, WriteTextRule,
+    WriteTextResumePage, WriteTextLetterPage,
+    0, "*", " : ", WriteTextResumeLine, WriteTextBullet, WriteTextRule, WriteTextLetterLine,
 };
 
 extern "C" int __stdcall BRIVANTEXPORT2(void* documentSlot)

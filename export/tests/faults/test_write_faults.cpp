@@ -1,6 +1,7 @@
 // A write that fails or comes up short, in each library built from its own
-// sources with the file writer replaced: the export gives 0, the file that
-// was there stays whole, no temporary file is left, and the slot is put back.
+// sources with the file writer replaced, for a resume and a letter: the
+// export gives 0, the file that was there stays whole, no temporary file is
+// left, and the slot is put back.
 #include <gtest/gtest.h>
 #include <fstream>
 #include <sstream>
@@ -69,10 +70,49 @@ void MakeLongResume(Blocks* b, HWND view)
     doc->pageHeight = 528;
 }
 
+struct LetterBlocks {
+    LetterDocument doc;
+    char header[LETTER_HEADER_SIZE];
+    char sections[LETTER_SECTION_SLOTS][LETTER_SECTION_SIZE];
+};
+
+// A letter of a date and 149 long paragraphs.
+void MakeLongLetter(LetterBlocks* b, HWND view)
+{
+    memset(b, 0, sizeof *b);
+    LetterDocument* doc = &b->doc;
+    doc->header = (LetterHeader*)b->header;
+    for (int s = 0; s < LETTER_SECTION_SLOTS; s++)
+        doc->section[s] = (LetterSection*)b->sections[s];
+    LetterHeader* h = doc->header;
+    h->kind = LETTER_KIND;
+    h->leftMargin = h->rightMargin = 125;
+    h->topMargin = h->bottomMargin = 100;
+    h->pageCount = 1;
+    h->zoomMode = ZOOM_50;
+    for (FontEntry& f : h->fonts) {
+        CopyText(f.faceName, "Arial", sizeof f.faceName);
+        f.pointSize = 10;
+    }
+    doc->section[0]->type = LETTER_DATE;
+    CopyText(doc->section[0]->text, "March 7, 1996", sizeof doc->section[0]->text);
+    for (int s = 1; s < LETTER_SECTION_SLOTS; s++) {
+        LetterSection* r = doc->section[s];
+        r->type = LETTER_BODY;
+        r->inUse = 1;
+        for (int i = 0; i + 6 < 1900; i += 6)
+            memcpy(r->text + i, "words ", 6);
+    }
+    doc->view = view;
+    doc->pageWidth = 408;
+    doc->pageHeight = 528;
+}
+
 class WriteFaults : public ::testing::Test {
 protected:
     static inline HWND View;
     static inline Blocks Resume;
+    static inline LetterBlocks Letter;
     std::string folder, target;
 
     static void SetUpTestSuite()
@@ -90,16 +130,18 @@ protected:
         target = folder + "\\cv." EXPORT_EXTENSION;
         std::ofstream(target, std::ios::binary) << "the export of yesterday";
         MakeLongResume(&Resume, View);
+        MakeLongLetter(&Letter, View);
     }
 
-    int ExportWithFailureAfter(int writes)
+    int ExportWithFailureAfter(int writes) { return ExportWithFailureAfter(&Resume.doc, writes); }
+    int ExportWithFailureAfter(ResumeDocument* doc, int writes)
     {
         WritesBeforeFailure = writes;
         Writes = 0;
         static ExportBlockWriter original = g_ExportBlockWriter;
         g_ExportBlockWriter = FailingWriter;
-        CopyText(Resume.doc.path, target.c_str(), sizeof Resume.doc.path);
-        int result = EXPORT_ENTRY(&Resume.doc);
+        CopyText(doc->path, target.c_str(), sizeof doc->path);
+        int result = EXPORT_ENTRY(doc);
         g_ExportBlockWriter = original;
         return result;
     }
@@ -134,4 +176,21 @@ TEST_F(WriteFaults, AShortWriteLeavesTheOldFileWhole)
     EXPECT_GT(Writes, 3);
     EXPECT_GT(FileBytes(target).size(), 100000u);
     EXPECT_FALSE(TemporaryFilesLeft());
+}
+
+TEST_F(WriteFaults, AShortWriteOfALetterLeavesTheOldFileWhole)
+{
+    ResumeDocument* doc = (ResumeDocument*)&Letter.doc;
+    for (int writes : {0, 2}) {
+        SCOPED_TRACE(writes);
+        EXPECT_EQ(0, ExportWithFailureAfter(doc, writes));
+        EXPECT_GT(Writes, writes) << "the failing write was reached";
+        EXPECT_EQ("the export of yesterday", FileBytes(target));
+        EXPECT_FALSE(TemporaryFilesLeft());
+        EXPECT_EQ(ZOOM_50, Letter.doc.header->zoomMode);
+        EXPECT_EQ(1, Letter.doc.header->pageCount);
+        EXPECT_EQ(408, Letter.doc.pageWidth);
+    }
+    EXPECT_EQ(1, ExportWithFailureAfter(doc, 1 << 30));
+    EXPECT_GT(FileBytes(target).size(), 100000u);
 }
