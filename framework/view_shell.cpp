@@ -171,8 +171,11 @@ static void OnKeyDown(const ViewKind* kind, HWND window, WPARAM key)
         SendMessageA(window, WM_SYSCOMMAND, SC_NEXTWINDOW, 0);
         return;
     }
-    if (F1Held())
+    if (F1Held()) {
+        if (kind->helpSelectsDrive)
+            SelectHelpDrive();
         WinHelpA(window, g_HelpFilePath, HELP_CONTEXT, (DWORD)g_HelpContextId);
+    }
     if (NoteModifierKey(key, 1))
         return;
     ReadModifierKeys();

@@ -36,6 +36,7 @@ struct ViewKind {
     HWND* previousView;             // the view activated last
     const int* editCommands;        // frame commands Undo, Cut, Copy, Paste (EditAction order)
     i16 asksAtEndSession;           // WM_QUERYENDSESSION asks the save question
+    i16 helpSelectsDrive;           // F1 in the view looks for the help drive first
 };
 
 // The active document when it has its header, else 0.

@@ -40,7 +40,7 @@ static const ViewKind LetterViewKind = {
     QuerySaveLetterAt, FreeLetterAt, UpdateLetterMenus, &LetterDialogOpen,
     Render, SelectionFrame, Regions, REGION_TOP_AS_IS, OpenRegion, Paste, NULL, &g_HighlightMode,
     TrackLetterToolbarMouse, PaintLetterToolbar, &g_LetterPasteCursor, &g_LetterPreviousView, EditCommands,
-    1};
+    1, 1};
 
 // ---- hit testing and the selection frame ----
 

@@ -49,7 +49,7 @@ static const ViewKind ResumeViewKind = {
     QuerySaveDocumentAt, FreeDocumentAt, UpdateResumeMenus, &SectionDialogOpen,
     Render, SelectionFrame, Regions, REGION_TOP_CARRIED, OpenRegion, Paste, ShowsPages, &g_HighlightMode,
     TrackToolbar, PaintToolbar, &g_PasteCursor, &g_PreviousView, EditCommands,
-    0};
+    0, 0};
 
 // ---- hit testing and the selection frame ----
 

@@ -3,6 +3,7 @@
 // editing keys, activation, painting and closing.
 #include "letter_view_fixture.h"
 #include "view_test_helpers.h"
+#include "help_catcher.h"
 
 namespace {
 
@@ -284,6 +285,43 @@ TEST_F(LetterView, EditingKeysSendTheirCommandsToTheFrame)
             << "key " << c.key << " with " << c.held;
     }
     EXPECT_EQ(0, g_ShiftDown + g_ControlDown + g_AltDown) << "each key up clears its flag";
+}
+
+// Any key pressed while F1 is held opens help at the current context, after
+// making the help CD's folder current when one was found.
+TEST_F(LetterView, AKeyWhileF1IsHeldOpensHelpFromTheHelpFolder)
+{
+    char before[MAX_PATH], now[MAX_PATH];
+    GetCurrentDirectoryA(MAX_PATH, before);
+    char folder[MAX_PATH];
+    GetTempPathA(MAX_PATH, folder);
+    strcat(folder, "brvideo_view");
+    CreateDirectoryA(folder, NULL);
+    CatchHelpRequests();
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    keys[VK_F1] = 0x80;
+    SetKeyboardState(keys);
+    for (int cd : {0, 1}) {
+        g_CdDriveNumber = cd ? folder[0] - 64 : 0;
+        strcpy(g_CdHelpFolder, cd ? folder : "");
+        SetCurrentDirectoryA(before);
+        g_HelpContextId = 7 + cd;
+        Key('A');
+        GetCurrentDirectoryA(MAX_PATH, now);
+        EXPECT_STRCASEEQ(cd ? folder : before, now) << "help CD " << cd;
+    }
+    keys[VK_F1] = 0;
+    SetKeyboardState(keys);
+    g_CdDriveNumber = 0;
+    g_CdHelpFolder[0] = 0;
+    SetCurrentDirectoryA(before);
+    g_HelpContextId = 1;
+    ASSERT_EQ(2u, g_HelpRequests.size());
+    EXPECT_EQ(7, g_HelpRequests[0].context);
+    EXPECT_EQ(8, g_HelpRequests[1].context);
+    Key('A');
+    EXPECT_EQ(2u, g_HelpRequests.size()) << "no help without F1";
 }
 
 TEST_F(LetterView, ActivatingAnotherViewMovesTheActiveLetterAndClearsBothSelections)
