@@ -130,7 +130,7 @@ void BeginExportLayout(ResumeDocument* doc, const ExportFormat* format)
     int letter = doc->header->kind == LETTER_KIND;
     g_Export.fontEntry = letter ? ((LetterDocument*)doc)->header->fonts : doc->header->fonts;
     g_Export.fontCount = letter ? LETTER_FONTS : FONT_ELEMENTS;
-    g_Export.fallbackFont = letter ? LETTER_FONT_BODY : FONT_BODY_TEXT;
+    g_Export.fallbackFont = letter ? (int)LETTER_FONT_BODY : (int)FONT_BODY_TEXT;
     CreateMeasuringFonts();
 
     LayoutOutput* out = &g_ExportOutput;

@@ -430,8 +430,9 @@ TEST_F(LetterLayout, SignatureGroupHasOneHeadingRegion)
         from.resize(want.size());
         EXPECT_EQ(from, want);
         for (const LetterLine& line : lines)
-            if (line.text == "First reference" || line.text == "Second reference")
+            if (line.text == "First reference" || line.text == "Second reference") {
                 EXPECT_EQ(line.x, c.textX);
+            }
         std::vector<Row> rows = RowsOfType(LETTER_SIGNATURE);
         // The heading and the sections in use; the one not in use adds no height.
         ASSERT_EQ(rows.size(), 3u);

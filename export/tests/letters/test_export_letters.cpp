@@ -314,8 +314,9 @@ TEST_F(LetterExportTest, BadLettersAreWrittenWithoutHarm)
         EXPECT_EQ("\\page}", rtf.substr(rtf.size() - 6));
         EXPECT_GE(RtfPages(rtf), 1);
         EXPECT_LE(RtfPages(rtf), LETTER_PAGE_LIMIT);
-        if (c.pages)
+        if (c.pages) {
             EXPECT_EQ(c.pages, RtfPages(rtf));
+        }
         std::string text = Exported(EXPORT_TEXT, "bad.txt");
         EXPECT_EQ(RtfPages(rtf), Count(text, "\f"));
         EXPECT_EQ('\f', text.back());
@@ -394,8 +395,9 @@ TEST_F(LetterExportTest, ThePagesHoldTheLinesOfTheScreensPages)
         }
         g_ScreenOutput.putText = putText;
         ASSERT_EQ((size_t)Doc->header->pageCount, pages.size());
-        if (c.bodies)
+        if (c.bodies) {
             EXPECT_GE(pages.size(), 2u);
+        }
         for (size_t p = 0; p < pages.size(); p++)
             EXPECT_EQ(screen[p], TextLines(pages[p])) << "page " << p + 1;
     }
