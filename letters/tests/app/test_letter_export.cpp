@@ -227,6 +227,23 @@ TEST_F(LetterExport, ATargetThatCannotBeWrittenIsReportedAndChangesNothing)
     }
 }
 
+// The real libraries write the letter itself; the letter keeps its name.
+TEST_F(LetterExport, TheRealLibrariesWriteTheLetter)
+{
+    memcpy(g_LetterExportEntries, keptEntries, sizeof keptEntries);
+    std::string title = doc->title;
+    struct { int filter; const char* file; const char* start; } rows[] = {
+        {1, "note.rtf", "{\\rtf1"}, {2, "note.txt", ""}};
+    for (auto row : rows) {
+        Export({ExportAs(row.filter, folder + "\\note")});
+        EXPECT_EQ(1u, g_DialogDriver.seen.size()) << "no message after a written file";
+        std::string written = ReadWholeFile(folder + "\\" + row.file);
+        EXPECT_EQ(0u, written.find(row.start)) << row.file;
+        EXPECT_NE(std::string::npos, written.find("Dear ________ :")) << row.file;
+        EXPECT_EQ(title, doc->title);
+    }
+}
+
 // The library lays the letter out on its own and leaves that layout's
 // regions in the header; the view's own are laid out again.
 TEST_F(LetterExport, TheViewsRegionsAreItsOwnAfterAnExport)
