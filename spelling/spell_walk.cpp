@@ -2,6 +2,7 @@
 // The walk only marks words through its source; Change is the one thing that
 // writes the document.
 #include "spell_walk.h"
+#include "page_scroll.h"
 #include <string.h>
 
 SpellWalkState g_SpellWalk;
@@ -217,7 +218,7 @@ void ChangeAllMisspellings()
                     at += length;  // it would not fit: the walk goes on after the word
                     continue;
                 }
-                s->Changed();
+                s->document->modified = 1;
                 if (slot == w.slot && field == w.field && at < w.offset)
                     shift += inserted - length;
                 used += inserted - length;
@@ -247,9 +248,27 @@ void ShowMisspelling(HWND dialog)
     w.source->ShowWord();
 }
 
+// The walk starts on the first page; at its end the view's place comes back.
+static void SavePlace(SpellWalkState& w)
+{
+    PageHeaderWords* h = PageWords(w.source->document);
+    w.savedPage = h->currentPage;
+    w.savedScrollX = h->scrollX;
+    w.savedScrollY = h->scrollY;
+    h->currentPage = 0;
+}
+
+static void RestorePlace(SpellWalkState& w)
+{
+    PageHeaderWords* h = PageWords(w.source->document);
+    h->currentPage = w.savedPage;
+    h->scrollX = w.savedScrollX;
+    h->scrollY = w.savedScrollY;
+}
+
 static void EndWalkDialog(HWND dialog)
 {
-    g_SpellWalk.source->Place(1);
+    RestorePlace(g_SpellWalk);
     g_SpellWalk.source->ClearMarks();
     EndDialog(dialog, 0);
 }
@@ -300,10 +319,10 @@ int RunSpellWalk(const SpellWalkSource* source)
     w.firstSearch = 1;
     w.complete = 0;
     w.slot = w.field = w.offset = 0;
-    source->Place(0);
+    SavePlace(w);
     if (FindNextMisspelling(0))
         DialogBoxParamA(g_Instance, "SPELLING", source->owner, SPELLPROCESS, 0);
-    source->Place(1);
+    RestorePlace(w);
     if (!w.complete)
         return 0;
     ShowMessage(source->messageOwner, MB_ICONINFORMATION, "Spell Check complete.");

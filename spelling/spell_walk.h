@@ -3,6 +3,7 @@
 // A program gives the walk its records through a SpellWalkSource.
 #pragma once
 #include "spelling.h"
+#include "document_table.h"
 
 // Dialog "Spelling" (template SPELLING).
 #define IDC_SPELL_WORD 191
@@ -36,8 +37,7 @@ struct SpellWalkSource {
     void (*Mark)(i16 slot, i16 field, i16 offset, i16 length);
     void (*ClearMarks)();
     void (*ShowWord)();                            // brings the marked word into view
-    void (*Place)(int restore);                    // 0 saves the view's page and offsets, 1 gives them back
-    void (*Changed)();                             // the document was modified
+    DocumentSlot* document;                        // its page and offsets kept, marked modified by Change
 };
 
 // State of one check.
@@ -52,6 +52,7 @@ struct SpellWalkState {
     char bare[kSpellUnknownSize];         // without its trailing punctuation
     char punctuation[kSpellPunctuationMax + 1];
     char replacement[kSpellReplacementSize];
+    i16 savedPage, savedScrollX, savedScrollY;  // the view's place before the walk
     i16 highlightLength;
 };
 extern SpellWalkState g_SpellWalk;

@@ -10,7 +10,7 @@ ExportLayout g_Export;
 
 LayoutOutput g_ExportOutput;
 // y of every row written in pass 0, unclamped.
-static int FullY[REGION_ROWS];
+int g_ExportFullY[REGION_ROWS];
 
 i16 ExportOutputOn()
 {
@@ -207,13 +207,64 @@ static i16 RowY(int y)
     return (i16)(y > 32767 ? 32767 : y < -32768 ? -32768 : y);
 }
 
-static void WriteRow(ResumeHeader* header, int row, int y, i16 type, i16 entry, i16 page)
+void WriteExportRow(const ExportRegionColumns& c, int row, int y, i16 type)
 {
-    header->regionY[row] = RowY(y);
-    header->regionType[row] = type;
-    header->regionEntry[row] = entry;
-    header->regionPage[row] = page;
-    FullY[row] = y;
+    c.y[row] = RowY(y);
+    c.type[row] = type;
+    c.entry[row] = g_Export.entryCounter;
+    c.page[row] = g_Export.pageCounter;
+    g_ExportFullY[row] = y;
+}
+
+void StartExportRegions(const ExportRegionColumns& c, i16 bandType, i16 endSlot)
+{
+    memset(c.y, 0, REGION_ROWS * sizeof(i16));
+    memset(c.type, 0, REGION_ROWS * sizeof(i16));
+    memset(c.entry, 0, REGION_ROWS * sizeof(i16));
+    memset(c.page, 0, REGION_ROWS * sizeof(i16));
+    c.y[0] = RowY(g_Export.top);
+    c.type[0] = bandType;
+    c.page[0] = 1;
+    g_ExportFullY[0] = g_Export.top;
+    g_Export.rowCount = 1;
+    g_Export.forceBreak = 0;
+    g_Export.full = 0;
+    g_Export.endSlot = endSlot;
+}
+
+int PlaceExportBlockRows(const ExportRegionColumns& c, int y, int lastY, int breaks, i16 type, i16 slot,
+                         i16 bandType, i16 recordsStart)
+{
+    int rows = g_Export.rowCount;
+    if (!breaks) {
+        WriteExportRow(c, rows, y, type);
+        g_Export.rowCount = (i16)(rows + 1);
+        g_Export.entryCounter++;
+        g_Export.forceBreak = 0;
+        return y;
+    }
+    if (slot != 0 && g_Export.pageCounter >= MAX_RESUME_PAGES) {
+        g_Export.full = 1;
+        g_Export.endSlot = slot;
+        g_Export.forceBreak = 0;
+        return y;
+    }
+    if (recordsStart)
+        g_Export.pageStart[g_Export.pageCounter] = slot;
+    if (slot != 0)
+        g_Export.pageCounter++;
+    int bottom = g_Export.top + (y - lastY);
+    WriteExportRow(c, rows, g_Export.top, bandType);
+    WriteExportRow(c, rows + 1, bottom, type);
+    g_Export.rowCount = (i16)(rows + 2);
+    g_Export.entryCounter++;
+    g_Export.forceBreak = 0;
+    return bottom;
+}
+
+static ExportRegionColumns ResumeColumns(ResumeHeader* h)
+{
+    return {h->regionY, h->regionType, h->regionEntry, h->regionPage};
 }
 
 // Bookkeeping after a laid-out block in pass 0: a block that passes the
@@ -227,7 +278,7 @@ int RecordResumeExportRegion(ResumeDocument* doc, int y, int limit, i16 type, i1
     int rows = g_Export.rowCount;
     if (rows < 1 || rows > REGION_ROWS - 2)
         return y;
-    int lastY = FullY[rows - 1];
+    int lastY = g_ExportFullY[rows - 1];
     // A block that added no height gets no row.
     if (y == lastY && !g_Export.forceBreak)
         return y;
@@ -236,31 +287,7 @@ int RecordResumeExportRegion(ResumeDocument* doc, int y, int limit, i16 type, i1
     // a page of its own anywhere, so it stays rather than leave this page empty.
     if (breaks && g_Export.pageCounter > 1 && g_Export.pageStart[g_Export.pageCounter - 1] == slot)
         breaks = 0;
-    if (!breaks) {
-        WriteRow(header, rows, y, type, g_Export.entryCounter, g_Export.pageCounter);
-        g_Export.rowCount = (i16)(rows + 1);
-        g_Export.entryCounter++;
-        g_Export.forceBreak = 0;
-        return y;
-    }
-    if (slot != 0 && g_Export.pageCounter >= MAX_RESUME_PAGES) {
-        // No page is left in the page-start table: this block and every
-        // later one stay out of the export.
-        g_Export.full = 1;
-        g_Export.endSlot = slot;
-        g_Export.forceBreak = 0;
-        return y;
-    }
-    g_Export.pageStart[g_Export.pageCounter] = slot;
-    if (slot != 0)
-        g_Export.pageCounter++;
-    int bottom = g_Export.top + (y - lastY);
-    WriteRow(header, rows, g_Export.top, SECTION_FREE, g_Export.entryCounter, g_Export.pageCounter);
-    WriteRow(header, rows + 1, bottom, type, g_Export.entryCounter, g_Export.pageCounter);
-    g_Export.rowCount = (i16)(rows + 2);
-    g_Export.entryCounter++;
-    g_Export.forceBreak = 0;
-    return bottom;
+    return PlaceExportBlockRows(ResumeColumns(header), y, lastY, breaks, type, slot, SECTION_FREE, 1);
 }
 
 // ---- the passes ----
@@ -342,7 +369,7 @@ static void RunExportPass(ResumeDocument* doc, i16 pass)
     if (pass == 0) {
         // The closing row: one more band as high as the last row.
         int rows = g_Export.rowCount;
-        int height = rows >= 2 ? FullY[rows - 1] - FullY[rows - 2] : 0;
+        int height = rows >= 2 ? g_ExportFullY[rows - 1] - g_ExportFullY[rows - 2] : 0;
         RecordResumeExportRegion(doc, y + height, g_Export.bottomLimit, SECTION_FREE, 0, 1);
         header->pageCount = g_Export.pageCounter;
         if (header->currentPage + 1 > header->pageCount)
@@ -360,15 +387,7 @@ void WriteResumeExportPage(ResumeDocument* doc)
     header->zoomMode = ZOOM_FULL_PAGE;
     SetExportPage(doc, &savedWidth, &savedHeight);
 
-    memset(header->regionY, 0, sizeof header->regionY);
-    memset(header->regionType, 0, sizeof header->regionType);
-    memset(header->regionEntry, 0, sizeof header->regionEntry);
-    memset(header->regionPage, 0, sizeof header->regionPage);
-    WriteRow(header, 0, g_Export.top, SECTION_FREE, 0, 1);
-    g_Export.rowCount = 1;
-    g_Export.forceBreak = 0;
-    g_Export.full = 0;
-    g_Export.endSlot = SECTION_SLOTS;
+    StartExportRegions(ResumeColumns(header), SECTION_FREE, SECTION_SLOTS);
     SelectExportFont(FONT_NAME);
 
     if (g_Export.format->writeHeader && header->currentPage == 0)

@@ -15,8 +15,6 @@
 
 static const char FiveSpaces[] = "     ";
 
-// y of every row written in pass 0, unclamped.
-static int FullY[REGION_ROWS];
 static i16 FirstCall;  // the call for page 0
 
 static i16 Letterhead(LetterDocument* doc)
@@ -24,18 +22,9 @@ static i16 Letterhead(LetterDocument* doc)
     return doc->header->style == LETTER_STYLE_LETTERHEAD;
 }
 
-static i16 RowY(int y)
+static ExportRegionColumns LetterColumns(LetterHeader* h)
 {
-    return (i16)(y > 32767 ? 32767 : y < -32768 ? -32768 : y);
-}
-
-static void WriteRow(LetterHeader* header, int row, int y, i16 type, i16 entry, i16 page)
-{
-    header->regionY[row] = RowY(y);
-    header->regionType[row] = type;
-    header->regionEntry[row] = entry;
-    header->regionPage[row] = page;
-    FullY[row] = y;
+    return {h->regionY, h->regionType, h->regionEntry, h->regionPage};
 }
 
 // Stops pass 0 at this block: it and every later one stay out of the export.
@@ -56,7 +45,7 @@ int RecordLetterExportRegion(LetterDocument* doc, int y, int limit, i16 type, i1
         return y;
     LetterHeader* header = doc->header;
     int rows = g_Export.rowCount;
-    int lastY = FullY[rows - 1];
+    int lastY = g_ExportFullY[rows - 1];
     // A block that added no height gets no row.
     if (y == lastY && !g_Export.forceBreak)
         return y;
@@ -68,26 +57,7 @@ int RecordLetterExportRegion(LetterDocument* doc, int y, int limit, i16 type, i1
     // rather than leave an empty page behind.
     if (header->regionType[rows - 1] == LETTER_FREE)
         breaks = 0;
-    if (!breaks) {
-        WriteRow(header, rows, y, type, g_Export.entryCounter, g_Export.pageCounter);
-        g_Export.rowCount = (i16)(rows + 1);
-        g_Export.entryCounter++;
-        g_Export.forceBreak = 0;
-        return y;
-    }
-    if (slot != 0 && g_Export.pageCounter >= MAX_RESUME_PAGES)
-        return LeaveOut(slot, y);
-    if (FirstCall)
-        g_Export.pageStart[g_Export.pageCounter] = slot;
-    if (slot != 0)
-        g_Export.pageCounter++;
-    int bottom = g_Export.top + (y - lastY);
-    WriteRow(header, rows, g_Export.top, LETTER_FREE, g_Export.entryCounter, g_Export.pageCounter);
-    WriteRow(header, rows + 1, bottom, type, g_Export.entryCounter, g_Export.pageCounter);
-    g_Export.rowCount = (i16)(rows + 2);
-    g_Export.entryCounter++;
-    g_Export.forceBreak = 0;
-    return bottom;
+    return PlaceExportBlockRows(LetterColumns(header), y, lastY, breaks, type, slot, LETTER_FREE, FirstCall);
 }
 
 // ---- the contact and sender blocks ----
@@ -303,9 +273,9 @@ static void RunLetterExportPass(LetterDocument* doc, i16 pass)
         return;
     // The closing row: one more band as high as the last row.
     int rows = g_Export.rowCount;
-    int height = rows >= 2 ? FullY[rows - 1] - FullY[rows - 2] : 0;
+    int height = rows >= 2 ? g_ExportFullY[rows - 1] - g_ExportFullY[rows - 2] : 0;
     if (height != 0 && rows < REGION_ROWS) {
-        WriteRow(header, rows, FullY[rows - 1] + height, LETTER_FREE, g_Export.entryCounter, g_Export.pageCounter);
+        WriteExportRow(LetterColumns(header), rows, g_ExportFullY[rows - 1] + height, LETTER_FREE);
         g_Export.rowCount = (i16)(rows + 1);
     }
     if (FirstCall) {
@@ -328,15 +298,7 @@ void WriteLetterExportPage(ResumeDocument* slot)
     SetExportPage(slot, &savedWidth, &savedHeight);
     FirstCall = header->currentPage == 0;
 
-    memset(header->regionY, 0, sizeof header->regionY);
-    memset(header->regionType, 0, sizeof header->regionType);
-    memset(header->regionEntry, 0, sizeof header->regionEntry);
-    memset(header->regionPage, 0, sizeof header->regionPage);
-    WriteRow(header, 0, g_Export.top, LETTER_FREE, 0, 1);
-    g_Export.rowCount = 1;
-    g_Export.forceBreak = 0;
-    g_Export.full = 0;
-    g_Export.endSlot = LETTER_SECTION_SLOTS;
+    StartExportRegions(LetterColumns(header), LETTER_FREE, LETTER_SECTION_SLOTS);
     SelectExportFont(LETTER_FONT_NAME);
 
     if (g_Export.format->writeHeader && FirstCall)

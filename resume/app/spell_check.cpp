@@ -9,7 +9,6 @@
 #include "app_state.h"
 
 static ResumeDocument* CheckDocument;
-static i16 SavedPage, SavedScrollX, SavedScrollY;
 
 static int Walked(i16 slot)
 {
@@ -96,35 +95,16 @@ static void ShowWord()
     RenderResume(doc, RENDER_MARKED);
 }
 
-static void Place(int restore)
-{
-    ResumeHeader* h = CheckDocument->header;
-    if (restore) {
-        h->currentPage = SavedPage;
-        h->scrollX = SavedScrollX;
-        h->scrollY = SavedScrollY;
-        return;
-    }
-    SavedPage = h->currentPage;
-    SavedScrollX = h->scrollX;
-    SavedScrollY = h->scrollY;
-    h->currentPage = 0;
-}
-
-static void Changed()
-{
-    CheckDocument->modified = 1;
-}
-
 int RunSpellCheck(ResumeDocument* doc)
 {
     if (!doc || !doc->header)
         return 0;
     static SpellWalkSource source = {SECTION_SLOTS, SEARCH_FIELDS, 0, 0, Walked, CheckedField, ChangedField,
-                                     Mark, ClearMarks, ShowWord, Place, Changed};
+                                     Mark, ClearMarks, ShowWord, 0};
     source.owner = doc->view;
     source.messageOwner = doc->view;
     CheckDocument = doc;
+    source.document = (DocumentSlot*)doc;
     g_EntryCounter = 0;
     g_LastSearchedType = 0;
     int complete = RunSpellWalk(&source);
