@@ -66,17 +66,17 @@ static void ClearMarks()
 // The page holding the marked word, scrolled to it: the page of the row of
 // the word's section when there is one (from the next page's top when the
 // section begins there), else the page the measure met the word on.
+static void Render(void* doc, i16 mode)
+{
+    RenderLetter((LetterDocument*)doc, mode);
+}
+
 static void ShowWord()
 {
     LetterDocument* doc = CheckDocument;
     LetterHeader* h = doc->header;
-    g_HighlightMode = 2;
     g_MarkPage = 0;
-    h->scrollX = 0;
-    h->scrollY = 0;
-    RenderLetter(doc, RENDER_MEASURE);
-    h->scrollY = (i16)(g_MarkY - 158);
-    h->scrollX = (i16)(g_MarkX - 58);
+    ScrollToMark(doc, Render);
     i16 type = doc->section[g_SearchSlot]->type;
     i16 page = g_MarkPage;
     for (int i = 1; i <= g_LetterKeptRowCount - 2 && i + 2 < REGION_ROWS; i++) {

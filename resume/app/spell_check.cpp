@@ -68,18 +68,18 @@ static void ClearMarks()
     ClearHighlightMarks(CheckDocument);
 }
 
+static void Render(void* doc, i16 mode)
+{
+    RenderResume((ResumeDocument*)doc, mode);
+}
+
 // The page that shows the marked word, scrolled to it.
 static void ShowWord()
 {
     ResumeDocument* doc = CheckDocument;
     ResumeHeader* h = doc->header;
-    g_HighlightMode = 2;
     g_MarkPage = 0;
-    h->scrollX = 0;
-    h->scrollY = 0;
-    RenderResume(doc, RENDER_MEASURE);
-    h->scrollY = (i16)(g_MarkY - 158);
-    h->scrollX = (i16)(g_MarkX - 58);
+    ScrollToMark(doc, Render);
     i16 page = g_MarkPage;
     i16 region = RegionForSlot(doc, g_SearchSlot);
     if (region >= 0) {

@@ -94,12 +94,7 @@ static void ReadTexts(const SearchDialogProgram* program, HWND dialog, int repla
 static void ShowMatch(const SearchDialogProgram* program, void* doc)
 {
     PageHeaderWords* view = View(doc);
-    g_HighlightMode = 2;
-    view->scrollX = 0;
-    view->scrollY = 0;
-    program->render(doc, RENDER_MEASURE);
-    view->scrollY = (i16)(g_MarkY - 158);
-    view->scrollX = (i16)(g_MarkX - 58);
+    ScrollToMark(doc, program->render);
     i16 page = program->matchPage(doc);
     if (page < 0)
         page = g_MarkPage;

@@ -1,5 +1,7 @@
 // The search state and the mark of Find, Replace and the spelling walk.
 #include "search_state.h"
+#include "layout.h"
+#include "page_scroll.h"
 #include <string.h>
 
 i16 g_SearchSlot;
@@ -165,4 +167,15 @@ i16 ReplaceTableMatch(const SearchTable* table, const void* doc, const char* rep
     g_SearchPosition = (i16)(at + inserted);
     SetTableSearchMark(table, doc, g_SearchSlot, g_SearchField, (i16)at, (i16)inserted);
     return 1;
+}
+
+void ScrollToMark(void* doc, void (*render)(void* doc, i16 mode))
+{
+    PageHeaderWords* view = PageWords((DocumentSlot*)doc);
+    g_HighlightMode = 2;
+    view->scrollX = 0;
+    view->scrollY = 0;
+    render(doc, RENDER_MEASURE);
+    view->scrollY = (i16)(g_MarkY - 158);
+    view->scrollX = (i16)(g_MarkX - 58);
 }

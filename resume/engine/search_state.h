@@ -37,6 +37,10 @@ struct SearchTable {
     i16 (*skipped)(const void* doc, i16 slot, i16 field);
 };
 
+// Measures the document for the mark from the page's top left (highlight on),
+// then scrolls its view so that the mark stands 58 across and 158 down.
+void ScrollToMark(void* doc, void (*render)(void* doc, i16 mode));
+
 void SetSearchMark(ResumeDocument* doc, i16 slot, i16 field, i16 offset, i16 length);
 void SetTableSearchMark(const SearchTable* table, const void* doc, i16 slot, i16 field, i16 offset, i16 length);
 void ClearSearchMark();

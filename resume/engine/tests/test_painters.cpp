@@ -624,8 +624,9 @@ TEST_F(Painters, TextFullOfLineBreaksIsDrawnWhole)
     ASSERT_GT(pieces.size(), 1u);
     for (size_t i = 0; i < pieces.size(); i++) {
         EXPECT_LE(pieces[i]->x + pieces[i]->width, PAGE_RIGHT);
-        if (i + 1 < pieces.size())  // full up to the margin, but for the last
+        if (i + 1 < pieces.size()) {  // full up to the margin, but for the last
             EXPECT_GT(pieces[i]->x + pieces[i]->width + 10, PAGE_RIGHT);
+        }
     }
 }
 
