@@ -52,10 +52,7 @@ static char* ChangedField(i16 slot, i16 field, u32* width)
 
 static void Mark(i16 slot, i16 field, i16 offset, i16 length)
 {
-    g_SearchSlot = slot;
-    g_SearchField = field;
-    g_SearchPosition = (i16)(offset + 1);
-    SetTableSearchMark(&g_LetterSearchTable, CheckDocument, slot, field, offset, length);
+    MarkWalkedWord(&g_LetterSearchTable, CheckDocument, slot, field, offset, length);
 }
 
 static void ClearMarks()

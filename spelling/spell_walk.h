@@ -5,13 +5,8 @@
 #include "spelling.h"
 #include "document_table.h"
 
-// Dialog "Spelling" (template SPELLING).
-#define IDC_SPELL_WORD 191
-#define IDC_SPELL_CHANGE_TO 105
-#define IDC_SPELL_IGNORE 100
-#define IDC_SPELL_CHANGE 104
-#define IDC_SPELL_ADD 151
-#define IDC_SPELL_CANCEL 110
+// Dialog "Spelling" (template SPELLING): its control ids.
+#include "../resources/resume/spelling_ids.h"
 
 enum : u32 {
     kSpellUnknownSize = 1801,     // the longest field checked (a letter's text) and its NUL

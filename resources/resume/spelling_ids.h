@@ -1,5 +1,5 @@
 #pragma once
-// The Spelling dialog (the same ids as spelling/spell_walk.h).
+// The Spelling dialog both editors show.
 #define IDC_SPELL_WORD 191
 #define IDC_SPELL_CHANGE_TO 105
 #define IDC_SPELL_IGNORE 100

@@ -57,10 +57,7 @@ static char* CheckedField(i16 slot, i16 field, i16 offset, u32* width)
 
 static void Mark(i16 slot, i16 field, i16 offset, i16 length)
 {
-    g_SearchSlot = slot;
-    g_SearchField = field;
-    g_SearchPosition = (i16)(offset + 1);
-    SetSearchMark(CheckDocument, slot, field, offset, length);
+    MarkWalkedWord(&g_ResumeSearchTable, CheckDocument, slot, field, offset, length);
 }
 
 static void ClearMarks()

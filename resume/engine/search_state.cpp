@@ -179,3 +179,11 @@ void ScrollToMark(void* doc, void (*render)(void* doc, i16 mode))
     view->scrollY = (i16)(g_MarkY - 158);
     view->scrollX = (i16)(g_MarkX - 58);
 }
+
+void MarkWalkedWord(const SearchTable* table, const void* doc, i16 slot, i16 field, i16 offset, i16 length)
+{
+    g_SearchSlot = slot;
+    g_SearchField = field;
+    g_SearchPosition = (i16)(offset + 1);
+    SetTableSearchMark(table, doc, slot, field, offset, length);
+}

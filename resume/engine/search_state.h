@@ -43,6 +43,8 @@ void ScrollToMark(void* doc, void (*render)(void* doc, i16 mode));
 
 void SetSearchMark(ResumeDocument* doc, i16 slot, i16 field, i16 offset, i16 length);
 void SetTableSearchMark(const SearchTable* table, const void* doc, i16 slot, i16 field, i16 offset, i16 length);
+// The search state at a word the spelling walk stopped on, and its mark.
+void MarkWalkedWord(const SearchTable* table, const void* doc, i16 slot, i16 field, i16 offset, i16 length);
 void ClearSearchMark();
 // The text of a record's search field and its width; 0 for other fields.
 char* SearchFieldText(ResumeDocument* doc, i16 slot, i16 field, u32* width);
