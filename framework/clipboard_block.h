@@ -20,6 +20,19 @@ int ReadClipboardBlock(HWND owner, UINT format, int (*take)(const void* data, u3
 void ReleaseClipboardBlock(HWND owner, UINT format, const void* block, u32 size);
 // Ends a text within its width.
 void EndClipField(char* field, u32 width);
+// Ends the text and the eight fields of a section record read from a block.
+template <typename Section> void EndSectionFields(Section* r)
+{
+    EndClipField(r->text, sizeof r->text);
+    EndClipField(r->field1, sizeof r->field1);
+    EndClipField(r->field2, sizeof r->field2);
+    EndClipField(r->field3, sizeof r->field3);
+    EndClipField(r->field4, sizeof r->field4);
+    EndClipField(r->field5, sizeof r->field5);
+    EndClipField(r->field6, sizeof r->field6);
+    EndClipField(r->field7, sizeof r->field7);
+    EndClipField(r->field8, sizeof r->field8);
+}
 
 // Only one document holds an undo: the flag is cleared in every slot first.
 void RecordDocumentUndo(DocumentSlot* doc, i16 kind);

@@ -183,15 +183,7 @@ i16 TakeLetterClipBlock(const void* data, u32 size, LetterClipSections* out)
         return 0;
     LetterSection* r = &out->records[0];
     r->type = out->type;
-    EndClipField(r->text, sizeof r->text);
-    EndClipField(r->field1, sizeof r->field1);
-    EndClipField(r->field2, sizeof r->field2);
-    EndClipField(r->field3, sizeof r->field3);
-    EndClipField(r->field4, sizeof r->field4);
-    EndClipField(r->field5, sizeof r->field5);
-    EndClipField(r->field6, sizeof r->field6);
-    EndClipField(r->field7, sizeof r->field7);
-    EndClipField(r->field8, sizeof r->field8);
+    EndSectionFields(r);
     return 1;
 }
 
