@@ -4,6 +4,7 @@
 #include "letter_layout.h"
 #include "letter_ids.h"
 #include "font_lists.h"
+#include "font_dialog.h"
 #include <stdlib.h>
 #include <string.h>
 
@@ -33,23 +34,22 @@ static const FontSizeRules LetterSizes = {LetterScalableSizes, 7, 23, 2, LetterF
 
 FontSizeCollection g_LetterFontSizes;
 
-static struct {
-    LetterDocument* doc;
-    HWND dialog, elementList, faceList, sizeList;
-    i16 element;  // 1 or 2
-    FontEntry saved[LETTER_FONTS];
-    HDC dc;       // the frame window's, for the enumerations
-} LetterFonts;
-
-static FontEntry* CurrentEntry()
+static void LayOutLetter(DocumentSlot* doc)
 {
-    return &LetterFonts.doc->header->fonts[LetterFonts.element - 1];
+    RenderLetter((LetterDocument*)doc, 0);
 }
 
-static void RenderLetterFonts()
+static void RefillLetterFontSizes(i16)
 {
-    RenderLetter(LetterFonts.doc, 0);
+    FillLetterFontSizes();
 }
+
+static const FontDialogControls LetterFontControls = {
+    IDC_FONT_ELEMENT, IDC_FONT_FACE, IDC_FONT_SIZE, IDC_FONT_BOLD, IDC_FONT_UNDERLINE, IDC_FONT_ITALIC,
+    IDC_DLG_OK, IDC_DLG_CANCEL, IDC_DLG_REVERT, IDC_DLG_EXPERT};
+
+static FontSheet LetterFonts = {"chooseFONTS", &LetterFontControls, LetterElementNames, LETTER_FONTS, 37,
+                                FillLetterFontFaces, RefillLetterFontSizes, LayOutLetter};
 
 int CALLBACK LetterFontFaceProc(const LOGFONTA* font, const TEXTMETRICA*, DWORD fontType, LPARAM lParam)
 {
@@ -92,7 +92,7 @@ static void FindEntryFace(const FontEntry* entry, char* face, u32 capacity)
 
 void FillLetterFontSizes()
 {
-    FontEntry* entry = CurrentEntry();
+    FontEntry* entry = FontSheetEntry(&LetterFonts);
     SendMessageA(LetterFonts.elementList, LB_SETCURSEL, LetterFonts.element - 1, 0);
     char face[256];
     FindEntryFace(entry, face, sizeof face);
@@ -115,107 +115,12 @@ void OfferLetterFontSizes(FontEntry* entry)
     OfferCollectedSizes(LetterFonts.sizeList, &g_LetterFontSizes, &LetterSizes, &entry->pointSize);
 }
 
-static void InitLetterFontsDialog(HWND dialog)
-{
-    LetterFonts.dialog = dialog;
-    LetterFonts.elementList = GetDlgItem(dialog, IDC_FONT_ELEMENT);
-    LetterFonts.faceList = GetDlgItem(dialog, IDC_FONT_FACE);
-    LetterFonts.sizeList = GetDlgItem(dialog, IDC_FONT_SIZE);
-    FillLetterFontFaces();
-    CopyBlock(LetterFonts.saved, LetterFonts.doc->header->fonts, sizeof LetterFonts.saved);
-    for (const char* name : LetterElementNames)
-        SendMessageA(LetterFonts.elementList, LB_ADDSTRING, 0, (LPARAM)name);
-    FillLetterFontSizes();
-    SetFocus(LetterFonts.faceList);
-}
-
-static void RestoreLetterFonts()
-{
-    CopyBlock(LetterFonts.doc->header->fonts, LetterFonts.saved, sizeof LetterFonts.saved);
-}
-
-// The lists act on any notification, but only on a real selection: with
-// none (a face the screen lacks, an empty size list) nothing changes.
-static void ChooseElement()
-{
-    int index = SelectedListItem(LetterFonts.elementList);
-    if (index < 0 || index >= LETTER_FONTS)
-        return;
-    LetterFonts.element = (i16)(index + 1);
-    FillLetterFontSizes();
-}
-
-static void ChooseFace()
-{
-    FontEntry* entry = CurrentEntry();
-    if (!ReadSelectedItem(LetterFonts.faceList, entry->faceName, sizeof entry->faceName))
-        return;
-    FillLetterFontSizes();
-    RenderLetterFonts();
-}
-
-static void ChooseSize()
-{
-    char text[16];
-    if (!ReadSelectedItem(LetterFonts.sizeList, text, sizeof text))
-        return;
-    CurrentEntry()->pointSize = (i16)atoi(text);
-    RenderLetterFonts();
-}
-
-static void ChooseStyle(int control, unsigned char* flag)
-{
-    *flag = IsDlgButtonChecked(LetterFonts.dialog, control) == BST_CHECKED ? 1 : 0;
-    RenderLetterFonts();
-}
-
-static void LetterFontsCommand(HWND dialog, int id)
-{
-    switch (id) {
-    case IDC_FONT_ELEMENT: ChooseElement(); break;
-    case IDC_FONT_FACE: ChooseFace(); break;
-    case IDC_FONT_SIZE: ChooseSize(); break;
-    case IDC_FONT_BOLD: ChooseStyle(id, &CurrentEntry()->bold); break;
-    case IDC_FONT_UNDERLINE: ChooseStyle(id, &CurrentEntry()->underline); break;
-    case IDC_FONT_ITALIC: ChooseStyle(id, &CurrentEntry()->italic); break;
-    case IDC_DLG_REVERT:
-        RestoreLetterFonts();
-        FillLetterFontSizes();
-        RenderLetterFonts();
-        break;
-    case IDC_DLG_CANCEL:
-    case IDCANCEL:
-        RestoreLetterFonts();
-        EndDialog(dialog, 0);
-        RenderLetterFonts();
-        break;
-    case IDC_DLG_OK:
-        LetterFonts.doc->modified = 1;
-        EndDialog(dialog, 1);
-        break;
-    case IDC_DLG_EXPERT: ShowHelpTopic(dialog, g_ExpertFilePath, 37); break;
-    }
-}
-
 INT_PTR CALLBACK LetterFontsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
 {
-    switch (message) {
-    case WM_INITDIALOG:
-        InitLetterFontsDialog(dialog);
-        return FALSE;  // the face list has the focus
-    case WM_COMMAND:
-        LetterFontsCommand(dialog, LOWORD(wParam));
-        return TRUE;
-    }
-    return FALSE;
+    return HandleFontDialog(&LetterFonts, dialog, message, wParam);
 }
 
 void RunLetterFontsDialog(LetterDocument* doc, i16 element)
 {
-    LetterFonts.doc = doc;
-    LetterFonts.element = element >= 1 && element <= LETTER_FONTS ? element : 1;
-    LetterFonts.dc = GetDC(g_FrameWindow);
-    DialogBoxParamA(g_Instance, "chooseFONTS", g_FrameWindow, LetterFontsDialogProc, 0);
-    ReleaseDC(g_FrameWindow, LetterFonts.dc);
-    LetterFonts.dc = 0;
+    RunFontSheet(&LetterFonts, (DocumentSlot*)doc, doc->header->fonts, element, g_FrameWindow, LetterFontsDialogProc);
 }

@@ -1,6 +1,7 @@
 // Format > Fonts: face, size, bold, underline and italic of the seven text
 // elements, each change laid out on the page at once.
 #include "format_dialogs.h"
+#include "font_dialog.h"
 #include "section_dialogs.h"
 #include "layout.h"
 #include "screen_metrics.h"
@@ -16,21 +17,21 @@ static const char* const ElementNames[FONT_ELEMENTS] = {
 
 FontSizeCollection g_FontSizes;
 
-static struct {
-    HWND dialog, elementList, faceList, sizeList;
-    i16 element;  // 1 to 7
-    FontEntry saved[FONT_ELEMENTS];
-    HDC dc;       // the frame window's, for the enumerations
-} Fonts;
+static void LayOutResume(DocumentSlot* doc)
+{
+    RenderResume((ResumeDocument*)doc, 0);
+}
+
+static const FontDialogControls FontControls = {
+    IDC_FONT_ELEMENT, IDC_FONT_FACE, IDC_FONT_SIZE, IDC_FONT_BOLD, IDC_FONT_UNDERLINE, IDC_FONT_ITALIC,
+    IDC_DLG_OK, IDC_DLG_CANCEL, IDC_DLG_REVERT, IDC_DLG_EXPERT};
+
+static FontSheet Fonts = {"chooseFONTS", &FontControls, ElementNames, FONT_ELEMENTS, 37,
+                          FillFontFaces, FillFontSizes, LayOutResume};
 
 static FontEntry* ElementEntry()
 {
-    return &EditDocument->header->fonts[Fonts.element - 1];
-}
-
-static void Render()
-{
-    RenderResume(EditDocument, 0);
+    return FontSheetEntry(&Fonts);
 }
 
 int CALLBACK FONTFAMILYPROC(const LOGFONTA* font, const TEXTMETRICA*, DWORD, LPARAM lParam)
@@ -96,106 +97,13 @@ void FillFontSizes(i16 mode)
     }
 }
 
-static void InitFontsDialog(HWND dialog)
-{
-    Fonts.dialog = dialog;
-    Fonts.elementList = GetDlgItem(dialog, IDC_FONT_ELEMENT);
-    Fonts.faceList = GetDlgItem(dialog, IDC_FONT_FACE);
-    Fonts.sizeList = GetDlgItem(dialog, IDC_FONT_SIZE);
-    FillFontFaces();
-    CopyBlock(Fonts.saved, EditDocument->header->fonts, sizeof Fonts.saved);
-    for (const char* name : ElementNames)
-        SendMessageA(Fonts.elementList, LB_ADDSTRING, 0, (LPARAM)name);
-    FillFontSizes(0);
-    SetFocus(Fonts.faceList);
-}
-
-static void RestoreFonts()
-{
-    CopyBlock(EditDocument->header->fonts, Fonts.saved, sizeof Fonts.saved);
-}
-
-// Each list acts only on a real selection (a focus notification may come
-// while nothing is selected).
-static void ChooseFace()
-{
-    FontEntry* entry = ElementEntry();
-    if (!ReadSelectedItem(Fonts.faceList, entry->faceName, sizeof entry->faceName))
-        return;
-    FillFontSizes(2);
-    Render();
-}
-
-static void ChooseSize()
-{
-    char text[16];
-    if (!ReadSelectedItem(Fonts.sizeList, text, sizeof text))
-        return;
-    ElementEntry()->pointSize = (i16)atoi(text);
-    Render();
-}
-
-static void ChooseStyle(int control, unsigned char* flag)
-{
-    *flag = IsDlgButtonChecked(Fonts.dialog, control) == BST_CHECKED ? 1 : 0;
-    Render();
-}
-
-// Each control acts whatever its notification.
-static void FontsCommand(HWND dialog, int id)
-{
-    switch (id) {
-    case IDC_FONT_ELEMENT: {
-        int index = SelectedListItem(Fonts.elementList);
-        if (index >= 0 && index < FONT_ELEMENTS) {
-            Fonts.element = (i16)(index + 1);
-            FillFontSizes(1);
-        }
-        break;
-    }
-    case IDC_FONT_FACE: ChooseFace(); break;
-    case IDC_FONT_SIZE: ChooseSize(); break;
-    case IDC_FONT_BOLD: ChooseStyle(id, &ElementEntry()->bold); break;
-    case IDC_FONT_UNDERLINE: ChooseStyle(id, &ElementEntry()->underline); break;
-    case IDC_FONT_ITALIC: ChooseStyle(id, &ElementEntry()->italic); break;
-    case IDC_DLG_REVERT:
-        RestoreFonts();
-        FillFontSizes(0);
-        Render();
-        break;
-    case IDC_DLG_OK:
-        EditDocument->modified = 1;
-        EndDialog(dialog, 1);
-        break;
-    case IDC_DLG_CANCEL:
-    case IDCANCEL:
-        RestoreFonts();
-        EndDialog(dialog, 0);
-        Render();
-        break;
-    case IDC_DLG_EXPERT: ShowHelpTopic(dialog, g_ExpertFilePath, 37); break;
-    }
-}
-
 INT_PTR CALLBACK FONTPROCESS(HWND dialog, UINT message, WPARAM wParam, LPARAM)
 {
-    switch (message) {
-    case WM_INITDIALOG:
-        InitFontsDialog(dialog);
-        return FALSE;  // the face list has the focus
-    case WM_COMMAND:
-        FontsCommand(dialog, LOWORD(wParam));
-        return TRUE;
-    }
-    return FALSE;
+    return HandleFontDialog(&Fonts, dialog, message, wParam);
 }
 
 void RunFontsDialog(ResumeDocument* doc, i16 element)
 {
     EditDocument = doc;
-    Fonts.element = element >= 1 && element <= FONT_ELEMENTS ? element : 1;
-    Fonts.dc = GetDC(g_FrameWindow);
-    DialogBoxParamA(g_Instance, "chooseFONTS", GetActiveWindow(), FONTPROCESS, 0);
-    ReleaseDC(g_FrameWindow, Fonts.dc);
-    Fonts.dc = 0;
+    RunFontSheet(&Fonts, (DocumentSlot*)doc, doc->header->fonts, element, GetActiveWindow(), FONTPROCESS);
 }

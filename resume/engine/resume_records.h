@@ -4,6 +4,7 @@
 #include <stddef.h>
 #include "framework.h"
 #include "document_table.h"
+#include "font_entry.h"
 
 #define SECTION_SLOTS 150
 #define REGION_ROWS 600
@@ -58,17 +59,6 @@ enum {
 };
 
 #pragma pack(push, 1)
-
-struct FontEntry {
-    char faceName[64];
-    i16 pointSize;
-    char reserved1[2];
-    i16 fontType;  // 4 = TrueType
-    unsigned char bold;
-    unsigned char reserved2;
-    unsigned char underline;
-    unsigned char italic;
-};
 
 struct ResumeHeader {
     i16 kind;  // 1 for a resume
@@ -143,13 +133,6 @@ struct ResumeDocument {
 };
 
 #pragma pack(pop)
-
-static_assert(sizeof(FontEntry) == 74, "FontEntry size");
-static_assert(offsetof(FontEntry, pointSize) == 64, "FontEntry");
-static_assert(offsetof(FontEntry, fontType) == 68, "FontEntry");
-static_assert(offsetof(FontEntry, bold) == 70, "FontEntry");
-static_assert(offsetof(FontEntry, underline) == 72, "FontEntry");
-static_assert(offsetof(FontEntry, italic) == 73, "FontEntry");
 
 static_assert(sizeof(ResumeHeader) == HEADER_BLOCK_SIZE, "ResumeHeader size");
 static_assert(offsetof(ResumeHeader, resumeType) == 2, "ResumeHeader");
