@@ -101,6 +101,8 @@ extern FontSizeCollection g_LetterFontSizes;  // of the face the size list shows
 // nearest within 3 points; when none is near the entry takes the face's first size.
 void OfferLetterFontSizes(FontEntry* entry);
 void RunLetterPageSetupDialog(LetterDocument* doc);
+// RenderLetter(doc, 0) for the dialogs that lay out a DocumentSlot.
+void LayOutLetterSlot(DocumentSlot* doc);
 EXPORTED_PROC INT_PTR CALLBACK LetterPageSetupDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Section dialogs: the launchers the view calls, and their procedures.

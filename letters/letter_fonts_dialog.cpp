@@ -34,11 +34,6 @@ static const FontSizeRules LetterSizes = {LetterScalableSizes, 7, 23, 2, LetterF
 
 FontSizeCollection g_LetterFontSizes;
 
-static void LayOutLetter(DocumentSlot* doc)
-{
-    RenderLetter((LetterDocument*)doc, 0);
-}
-
 static void RefillLetterFontSizes(i16)
 {
     FillLetterFontSizes();
@@ -49,7 +44,7 @@ static const FontDialogControls LetterFontControls = {
     IDC_DLG_OK, IDC_DLG_CANCEL, IDC_DLG_REVERT, IDC_DLG_EXPERT};
 
 static FontSheet LetterFonts = {"chooseFONTS", &LetterFontControls, LetterElementNames, LETTER_FONTS, 37,
-                                FillLetterFontFaces, RefillLetterFontSizes, LayOutLetter};
+                                FillLetterFontFaces, RefillLetterFontSizes, LayOutLetterSlot};
 
 int CALLBACK LetterFontFaceProc(const LOGFONTA* font, const TEXTMETRICA*, DWORD fontType, LPARAM lParam)
 {

@@ -12,13 +12,13 @@ static const MarginField LetterMarginFields[4] = {
     {IDC_MARGIN_RIGHT, offsetof(LetterHeader, rightMargin), 125},
 };
 
-static void LayOutLetter(DocumentSlot* doc)
+void LayOutLetterSlot(DocumentSlot* doc)
 {
     RenderLetter((LetterDocument*)doc, 0);
 }
 
 static const MarginSheet LetterMargins = {
-    LetterMarginFields, 4, IDC_DLG_OK, IDC_USE_DEFAULTS, IDC_DLG_CANCEL, LayOutLetter};
+    LetterMarginFields, 4, IDC_DLG_OK, IDC_USE_DEFAULTS, IDC_DLG_CANCEL, LayOutLetterSlot};
 
 static LetterDocument* PageSetupLetter;
 

@@ -17,17 +17,12 @@ static const char* const ElementNames[FONT_ELEMENTS] = {
 
 FontSizeCollection g_FontSizes;
 
-static void LayOutResume(DocumentSlot* doc)
-{
-    RenderResume((ResumeDocument*)doc, 0);
-}
-
 static const FontDialogControls FontControls = {
     IDC_FONT_ELEMENT, IDC_FONT_FACE, IDC_FONT_SIZE, IDC_FONT_BOLD, IDC_FONT_UNDERLINE, IDC_FONT_ITALIC,
     IDC_DLG_OK, IDC_DLG_CANCEL, IDC_DLG_REVERT, IDC_DLG_EXPERT};
 
 static FontSheet Fonts = {"chooseFONTS", &FontControls, ElementNames, FONT_ELEMENTS, 37,
-                          FillFontFaces, FillFontSizes, LayOutResume};
+                          FillFontFaces, FillFontSizes, LayOutResumeSlot};
 
 static FontEntry* ElementEntry()
 {

@@ -16,6 +16,8 @@ void PaintLayoutIcon(HWND control, HICON icon);
 
 // Page Setup (page_setup_dialog.cpp).
 void RunPageSetupDialog(ResumeDocument* doc);
+// RenderResume(doc, 0) for the dialogs that lay out a DocumentSlot.
+void LayOutResumeSlot(DocumentSlot* doc);
 EXPORTED_PROC INT_PTR CALLBACK PAGEPROCESS(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Fonts (fonts_dialog.cpp). Elements are 1 (Name) to 7 (Degrees).

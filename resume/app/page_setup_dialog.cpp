@@ -13,13 +13,13 @@ static const MarginField MarginFields[5] = {
     {IDC_MARGIN_RIGHT, offsetof(ResumeHeader, rightMargin), 125},
 };
 
-static void LayOutResume(DocumentSlot* doc)
+void LayOutResumeSlot(DocumentSlot* doc)
 {
     RenderResume((ResumeDocument*)doc, 0);
 }
 
 static const MarginSheet ResumeMargins = {
-    MarginFields, 5, IDC_DLG_OK, IDC_USE_DEFAULTS, IDC_DLG_CANCEL, LayOutResume};
+    MarginFields, 5, IDC_DLG_OK, IDC_USE_DEFAULTS, IDC_DLG_CANCEL, LayOutResumeSlot};
 
 static ResumeDocument* PageSetupDocument;
 
