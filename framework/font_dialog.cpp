@@ -1,5 +1,4 @@
 #include "font_dialog.h"
-#include "font_lists.h"
 #include <stdlib.h>
 
 FontEntry* FontSheetEntry(FontSheet* sheet)
@@ -16,6 +15,17 @@ void RunFontSheet(FontSheet* sheet, DocumentSlot* doc, FontEntry* fonts, i16 ele
     DialogBoxParamA(g_Instance, sheet->templateName, owner, proc, 0);
     ReleaseDC(g_FrameWindow, sheet->dc);
     sheet->dc = 0;
+}
+
+void ShowFontSheetEntry(FontSheet* sheet, const FontSizeCollection* sizes)
+{
+    const FontDialogControls* c = sheet->controls;
+    FontEntry* entry = FontSheetEntry(sheet);
+    if (sizes->reported)
+        entry->fontType = (i16)sizes->fontType;
+    CheckDlgButton(sheet->dialog, c->bold, entry->bold ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(sheet->dialog, c->underline, entry->underline ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(sheet->dialog, c->italic, entry->italic ? BST_CHECKED : BST_UNCHECKED);
 }
 
 static void InitFontSheet(FontSheet* sheet, HWND dialog)

@@ -4,6 +4,7 @@
 #pragma once
 #include "document_table.h"
 #include "font_entry.h"
+#include "font_lists.h"
 
 #define FONT_SHEET_ELEMENTS 7
 
@@ -41,5 +42,9 @@ FontEntry* FontSheetEntry(FontSheet* sheet);
 // Runs the dialog modally over `fonts` of `doc`, showing `element` (from
 // 1; another value shows the first).
 void RunFontSheet(FontSheet* sheet, DocumentSlot* doc, FontEntry* fonts, i16 element, HWND owner, DLGPROC proc);
+// After the size enumeration of the shown entry's face: the entry takes the
+// font type the face reported (a face that reported none leaves it its own)
+// and the style boxes show the entry.
+void ShowFontSheetEntry(FontSheet* sheet, const FontSizeCollection* sizes);
 // The dialog procedure's work.
 INT_PTR HandleFontDialog(FontSheet* sheet, HWND dialog, UINT message, WPARAM wParam);

@@ -96,13 +96,7 @@ void FillLetterFontSizes()
     if (face[0])
         EnumFontsA(LetterFonts.dc, face, LetterFontSizeProc, 0);
     OfferLetterFontSizes(entry);
-    // A face that reported no font leaves the entry its own type.
-    if (g_LetterFontSizes.reported)
-        entry->fontType = (i16)g_LetterFontSizes.fontType;
-
-    CheckDlgButton(LetterFonts.dialog, IDC_FONT_BOLD, entry->bold ? BST_CHECKED : BST_UNCHECKED);
-    CheckDlgButton(LetterFonts.dialog, IDC_FONT_UNDERLINE, entry->underline ? BST_CHECKED : BST_UNCHECKED);
-    CheckDlgButton(LetterFonts.dialog, IDC_FONT_ITALIC, entry->italic ? BST_CHECKED : BST_UNCHECKED);
+    ShowFontSheetEntry(&LetterFonts, &g_LetterFontSizes);
 }
 
 void OfferLetterFontSizes(FontEntry* entry)

@@ -76,13 +76,7 @@ void FillFontSizes(i16 mode)
     if (face[0])
         EnumFontFamiliesA(Fonts.dc, face, FONTSIZEPROC, 0);
     OfferFontSizes(entry);
-
-    CheckDlgButton(Fonts.dialog, IDC_FONT_BOLD, entry->bold ? BST_CHECKED : BST_UNCHECKED);
-    CheckDlgButton(Fonts.dialog, IDC_FONT_UNDERLINE, entry->underline ? BST_CHECKED : BST_UNCHECKED);
-    CheckDlgButton(Fonts.dialog, IDC_FONT_ITALIC, entry->italic ? BST_CHECKED : BST_UNCHECKED);
-    // A face that reported no font leaves the entry its own type.
-    if (g_FontSizes.reported)
-        entry->fontType = (i16)g_FontSizes.fontType;
+    ShowFontSheetEntry(&Fonts, &g_FontSizes);
 
     if (mode == 0)
         SendMessageA(Fonts.elementList, LB_SETCURSEL, Fonts.element - 1, 0);
