@@ -34,6 +34,7 @@ static const FontSizeRules LetterSizes = {LetterScalableSizes, 7, 23, 2, LetterF
 
 FontSizeCollection g_LetterFontSizes;
 
+// Every filling shows the element and its face again.
 static void RefillLetterFontSizes(i16)
 {
     FillLetterFontSizes();
