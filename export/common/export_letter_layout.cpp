@@ -13,8 +13,6 @@
 // The slot the blocks after the scan are recorded with: the end of the scan.
 #define AFTER_SCAN_SLOT LETTER_SECTION_SLOTS
 
-static const char FiveSpaces[] = "     ";
-
 static i16 FirstCall;  // the call for page 0
 
 static i16 Letterhead(LetterDocument* doc)
@@ -77,21 +75,15 @@ static int WriteContactBlock(LetterDocument* doc, i16 slot, int left, int right,
     const LetterSection* s = doc->section[slot];
     SelectExportFont(LETTER_FONT_BODY);
     int lh = ExportLineHeight();
-    char name[sizeof s->text + 1], position[sizeof s->field1 + 1], company[sizeof s->field2 + 1];
-    char street[sizeof s->field3 + 1], city[sizeof s->field4 + 1], salutation[sizeof s->field5 + 1];
-    COPY_FIELD(name, s->text);
-    COPY_FIELD(position, s->field1);
-    COPY_FIELD(company, s->field2);
-    COPY_FIELD(street, s->field3);
-    COPY_FIELD(city, s->field4);
-    COPY_FIELD(salutation, s->field5);
-    const char* lines[] = {name, position, company, street, city};
+    ContactLines c;
+    TakeContactLines(&c, s);
+    const char* lines[] = {c.name, c.position, c.company, c.street, c.city};
     for (const char* line : lines)
         y = TextAsLines(0, left, right, y, line);
     y += 2 * lh;
     WriteSectionSeparator();
     WriteSectionSeparator();
-    y = TextAsLines(0, left, right, y, salutation);
+    y = TextAsLines(0, left, right, y, c.salutation);
     g_PreviousPainterType = LETTER_CONTACT;
     return y + lh;
 }
@@ -113,34 +105,23 @@ static int WriteSenderBlock(LetterDocument* doc, i16 slot, int left, int right, 
     const LetterSection* s = doc->section[slot];
     int letterhead = Letterhead(doc);
     i16 align = letterhead ? 2 : 0;
-    char name[sizeof s->text + 1];
-    COPY_FIELD(name, s->text);
+    SenderLines lines;
+    TakeSenderLines(&lines, s);
     g_PreviousPainterType = LETTER_SENDER;
     SelectExportFont(LETTER_FONT_NAME);
     if (nameOnly)
-        return AlignedLine(0, left, right, y, name, ExportLineHeight());
-    y = AlignedLine(align, left, right, y, name, ExportLineHeight());
+        return AlignedLine(0, left, right, y, lines.name, ExportLineHeight());
+    y = AlignedLine(align, left, right, y, lines.name, ExportLineHeight());
 
-    char street[sizeof s->field1 + 1], city[sizeof s->field2 + 1];
-    char phone1[sizeof s->field3 + 1], phone2[sizeof s->field4 + 1];
-    COPY_FIELD(street, s->field1);
-    COPY_FIELD(city, s->field2);
-    COPY_FIELD(phone1, s->field3);
-    COPY_FIELD(phone2, s->field4);
     SelectExportFont(LETTER_FONT_BODY);
     int lh = ExportLineHeight();
-    y = TextAsLines(align, left, right, y, street);
-    y = AlignedLine(align, left, right, y, city, lh);
+    y = TextAsLines(align, left, right, y, lines.street);
+    y = AlignedLine(align, left, right, y, lines.city, lh);
     if (letterhead) {
-        char phones[sizeof phone1 + sizeof FiveSpaces + sizeof phone2];
-        strcpy(phones, phone1);
-        if (HasText(phone1))
-            strcat(phones, FiveSpaces);
-        strcat(phones, phone2);
-        y = AlignedLine(align, left, right, y, phones, lh);
+        y = AlignedLine(align, left, right, y, lines.phones, lh);
     } else {
-        y = AlignedLine(align, left, right, y, phone1, lh);
-        y = AlignedLine(align, left, right, y, phone2, lh);
+        y = AlignedLine(align, left, right, y, lines.phone1, lh);
+        y = AlignedLine(align, left, right, y, lines.phone2, lh);
     }
     y += lh / 2;
     // The letterhead's rule takes no room (and has no RTF form).
