@@ -20,18 +20,9 @@ static i16 Letterhead(LetterDocument* doc)
     return doc->header->style == LETTER_STYLE_LETTERHEAD;
 }
 
-static ExportRegionColumns LetterColumns(LetterHeader* h)
+static RegionTable LetterColumns(LetterHeader* h)
 {
-    return {h->regionY, h->regionType, h->regionEntry, h->regionPage};
-}
-
-// Stops pass 0 at this block: it and every later one stay out of the export.
-static int LeaveOut(i16 slot, int y)
-{
-    g_Export.full = 1;
-    g_Export.endSlot = slot;
-    g_Export.forceBreak = 0;
-    return y;
+    return ExportRegionColumns(h->regionY, h->regionType, h->regionEntry, h->regionPage);
 }
 
 // Bookkeeping after a laid-out block in pass 0: a block that passes the
@@ -49,7 +40,7 @@ int RecordLetterExportRegion(LetterDocument* doc, int y, int limit, i16 type, i1
         return y;
     // A page break takes two rows, and the closing row one more.
     if (rows + 3 > REGION_ROWS)
-        return LeaveOut(slot, y);
+        return LeaveOutOfExport(slot, y);
     int breaks = y > limit || g_Export.forceBreak;
     // A block already at the top of its page would fit on no page: it stays
     // rather than leave an empty page behind.
