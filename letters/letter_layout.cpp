@@ -269,19 +269,11 @@ static void RunLetterPass(LetterDocument* doc, i16 pass)
     if (lastPage)
         y = LayOutAfterScan(doc, y);
 
-    // The closing row: one more band as high as the last row.
-    int rows = RowCount;
-    if (pass == 0) {
-        int height = rows >= 2 ? FullY[rows - 1] - FullY[rows - 2] : 0;
-        int closingY = FullY[rows - 1] + height;
-        if (height != 0 && rows < REGION_ROWS) {
-            WriteRow(header, rows, closingY, closingY, LETTER_FREE, g_Layout.entryCounter, g_Layout.pageCounter);
-            RowCount = (i16)(rows + 1);
-        }
-    } else {
-        // On the last page the closing row gets its zoomed y too.
+    // The closing row; on the last page at a zoom it gets its zoomed y too.
+    if (pass == 0)
+        AppendClosingRow(LetterRows(header), LETTER_FREE, g_Layout.entryCounter, g_Layout.pageCounter);
+    else
         RewriteZoomedClosingRow(LetterRows(header), y);
-    }
     g_LetterKeptRowCount = RowCount;
 
     if (pass == 0)

@@ -243,13 +243,8 @@ static void RunLetterExportPass(LetterDocument* doc, i16 pass)
 
     if (pass == 1)
         return;
-    // The closing row: one more band as high as the last row.
-    int rows = g_Export.rowCount;
-    int height = rows >= 2 ? g_ExportFullY[rows - 1] - g_ExportFullY[rows - 2] : 0;
-    if (height != 0 && rows < REGION_ROWS) {
-        WriteExportRow(LetterColumns(header), rows, g_ExportFullY[rows - 1] + height, LETTER_FREE);
-        g_Export.rowCount = (i16)(rows + 1);
-    }
+    // The closing row.
+    AppendClosingRow(LetterColumns(header), LETTER_FREE, g_Export.entryCounter, g_Export.pageCounter);
     if (FirstCall) {
         g_Export.letterPages = g_Export.pageCounter;
         g_Export.letterCut = g_Export.full;

@@ -68,6 +68,17 @@ int RewriteZoomedRow(const RegionTable& t, int y)
     return y;
 }
 
+void AppendClosingRow(const RegionTable& t, i16 bandType, i16 entry, i16 page)
+{
+    int rows = *t.rowCount;
+    int height = rows >= 2 ? t.fullY[rows - 1] - t.fullY[rows - 2] : 0;
+    if (height == 0 || rows >= REGION_ROWS)
+        return;
+    int closingY = t.fullY[rows - 1] + height;
+    WriteRegionRow(t, rows, closingY, closingY, bandType, entry, page);
+    *t.rowCount = (i16)(rows + 1);
+}
+
 void RewriteZoomedClosingRow(const RegionTable& t, int y)
 {
     // On another page than the last the next row is the following page's

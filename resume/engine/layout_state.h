@@ -70,6 +70,9 @@ void StartRegionRows(const RegionTable& t, i16 bandType, i16 endSlot);
 // Pass 1: the blocks of the current page come in the order pass 0 recorded
 // them; at a zoom their rows get the zoomed bottoms. Returns y.
 int RewriteZoomedRow(const RegionTable& t, int y);
+// Pass 0 of a letter: the closing row, one more band as high as the last
+// row; none after a row that added no height or when the table is full.
+void AppendClosingRow(const RegionTable& t, i16 bandType, i16 entry, i16 page);
 // Pass 1 on the last page at a zoom: the closing row below `y`, as high as
 // the row above it.
 void RewriteZoomedClosingRow(const RegionTable& t, int y);
