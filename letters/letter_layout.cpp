@@ -252,12 +252,7 @@ static void RunLetterPass(LetterDocument* doc, i16 pass)
         memset(AfterScanKept, 0, sizeof AfterScanKept);
     } else {
         i16 page = header->currentPage;
-        first = g_LetterPageStart[page];
-        last = g_LetterPageStart[page + 1];
-        if (first < 0)
-            first = 0;
-        if (last > LETTER_SECTION_SLOTS)
-            last = LETTER_SECTION_SLOTS;
+        PageSlotRange(g_LetterPageStart, page, LETTER_SECTION_SLOTS, &first, &last);
         // A group continued from the page before gets no heading.
         g_PreviousPainterType = first > 0 && first < LETTER_SECTION_SLOTS ? doc->section[first - 1]->type : 0;
         g_Layout.rewriteRow = g_Layout.pageFirstRow[page];

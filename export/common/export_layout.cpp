@@ -303,7 +303,7 @@ static void RunExportPass(ResumeDocument* doc, i16 pass)
     ResumeHeader* header = doc->header;
     g_Export.pass = pass;
     g_ExportOutput.drawing = pass;
-    int first, last;
+    i16 first, last;
     if (pass == 0) {
         // Nothing of the page laid out before carries over into pagination.
         g_Export.pageCounter = 1;
@@ -313,17 +313,7 @@ static void RunExportPass(ResumeDocument* doc, i16 pass)
         first = 0;
         last = SECTION_SLOTS;
     } else {
-        int page = header->currentPage;
-        if (page < 0)
-            page = 0;
-        if (page > MAX_RESUME_PAGES - 1)
-            page = MAX_RESUME_PAGES - 1;
-        first = g_Export.pageStart[page];
-        last = g_Export.pageStart[page + 1];
-        if (first < 0)
-            first = 0;
-        if (last > SECTION_SLOTS)
-            last = SECTION_SLOTS;
+        PageSlotRange(g_Export.pageStart, header->currentPage, SECTION_SLOTS, &first, &last);
         // A section continued from the page before gets no heading.
         g_PreviousPainterType = first > 0 ? doc->section[first - 1]->type : 0;
     }

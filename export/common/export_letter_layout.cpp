@@ -214,7 +214,7 @@ static void RunLetterExportPass(LetterDocument* doc, i16 pass)
     g_Export.pass = pass;
     g_ExportOutput.drawing = pass;
     int page = header->currentPage;
-    int first = 0, last = LETTER_SECTION_SLOTS;
+    i16 first = 0, last = LETTER_SECTION_SLOTS;
     if (pass == 0) {
         g_Export.pageCounter = 1;
         g_Export.entryCounter = 0;
@@ -224,12 +224,7 @@ static void RunLetterExportPass(LetterDocument* doc, i16 pass)
         }
         g_PreviousPainterType = 0;
     } else {
-        first = g_Export.pageStart[page];
-        last = g_Export.pageStart[page + 1];
-        if (first < 0)
-            first = 0;
-        if (last > LETTER_SECTION_SLOTS)
-            last = LETTER_SECTION_SLOTS;
+        PageSlotRange(g_Export.pageStart, page, LETTER_SECTION_SLOTS, &first, &last);
         // A group continued from the page before gets no heading.
         g_PreviousPainterType = first > 0 && first < LETTER_SECTION_SLOTS ? doc->section[first - 1]->type : 0;
     }

@@ -90,6 +90,20 @@ void RewriteZoomedClosingRow(const RegionTable& t, int y)
     RewriteZoomedRow(t, y + height);
 }
 
+void PageSlotRange(const i16* pageStart, int page, i16 slotCount, i16* first, i16* last)
+{
+    if (page < 0)
+        page = 0;
+    if (page > MAX_RESUME_PAGES - 1)
+        page = MAX_RESUME_PAGES - 1;
+    *first = pageStart[page];
+    *last = pageStart[page + 1];
+    if (*first < 0)
+        *first = 0;
+    if (*last > slotCount)
+        *last = slotCount;
+}
+
 void EndPagination(i16* pageCount, i16* currentPage, i16* pageStart, i16 slotCount)
 {
     *pageCount = g_Layout.pageCounter;
@@ -273,16 +287,11 @@ static void RunPass(ResumeDocument* doc, i16 pass, int pageWidth, int pageHeight
         g_PreviousPainterType = 0;
     } else {
         i16 page = header->currentPage;
-        first = g_PageStart[page];
-        last = g_PageStart[page + 1];
+        PageSlotRange(g_PageStart, page, SECTION_SLOTS, &first, &last);
         // A section continued from the previous page gets no heading.
         g_PreviousPainterType = first > 0 ? doc->section[first - 1]->type : 0;
         g_Layout.rewriteRow = g_Layout.pageFirstRow[page];
     }
-    if (first < 0)
-        first = 0;
-    if (last > SECTION_SLOTS)
-        last = SECTION_SLOTS;
 
     int y = pass ? ScaleForZoom(g_Layout.top, g_Layout.viewZoom) : g_Layout.top;
     i16 laidOut[SECTION_TYPES] = {0};

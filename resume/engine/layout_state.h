@@ -79,6 +79,9 @@ void RewriteZoomedClosingRow(const RegionTable& t, int y);
 // Stops pass 0 at the block of `slot`: it and every later one stay out of
 // the layout. Returns y.
 int LeaveOutOfLayout(i16 slot, int y);
+// Slots [first, last) of `page` (0-based) by the page starts, within the
+// page-start table and the `slotCount` slots.
+void PageSlotRange(const i16* pageStart, int page, i16 slotCount, i16* first, i16* last);
 // The page count pass 0 found, the current page kept within it, and the
 // page start after the last page.
 void EndPagination(i16* pageCount, i16* currentPage, i16* pageStart, i16 slotCount);
