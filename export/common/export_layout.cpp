@@ -256,7 +256,7 @@ int PlaceExportBlockRows(const RegionTable& c, int y, int lastY, int breaks, i16
 
 static RegionTable ResumeColumns(ResumeHeader* h)
 {
-    return ExportRegionColumns(h->regionY, h->regionType, h->regionEntry, h->regionPage);
+    return ExportRegionTable(h->regionY, h->regionType, h->regionEntry, h->regionPage);
 }
 
 // Bookkeeping after a laid-out block in pass 0: a block that passes the

@@ -22,7 +22,7 @@ static i16 Letterhead(LetterDocument* doc)
 
 static RegionTable LetterColumns(LetterHeader* h)
 {
-    return ExportRegionColumns(h->regionY, h->regionType, h->regionEntry, h->regionPage);
+    return ExportRegionTable(h->regionY, h->regionType, h->regionEntry, h->regionPage);
 }
 
 // Bookkeeping after a laid-out block in pass 0: a block that passes the

@@ -72,7 +72,7 @@ extern ExportLayout g_Export;
 extern int g_ExportFullY[REGION_ROWS];
 // The region table of the document being exported, with g_ExportFullY and
 // g_Export.rowCount.
-inline RegionTable ExportRegionColumns(i16* y, i16* type, i16* entry, i16* page)
+inline RegionTable ExportRegionTable(i16* y, i16* type, i16* entry, i16* page)
 {
     return {y, type, entry, page, g_ExportFullY, &g_Export.rowCount};
 }

@@ -53,8 +53,8 @@ inline int ScaleForZoom(int value, i16 zoom)
 i16 RegionRowY(int y);
 
 // The region table of the document laid out, the full-scale y of its rows
-// written in pass 0 and the count of rows written. The resume and the letter
-// passes keep their rows through these (layout.cpp).
+// written in pass 0 and the count of rows written. Both layouts and both
+// exports keep their rows through these (layout.cpp).
 struct RegionTable {
     i16* y;
     i16* type;
