@@ -36,24 +36,14 @@ static i16 Letterhead(LetterDocument* doc)
     return doc->header->style == LETTER_STYLE_LETTERHEAD;
 }
 
-static void WriteRow(LetterHeader* header, int row, int y, int fullY, i16 type, i16 entry, i16 page)
+static RegionTable LetterRows(LetterHeader* header)
 {
-    if (row < 0 || row >= REGION_ROWS)
-        return;
-    header->regionY[row] = RegionRowY(y);
-    header->regionType[row] = type;
-    header->regionEntry[row] = entry;
-    header->regionPage[row] = page;
-    FullY[row] = fullY;
+    return {header->regionY, header->regionType, header->regionEntry, header->regionPage, FullY, &RowCount};
 }
 
-// Stops pass 0 at this block: it and every later one stay out of the layout.
-static int LeaveOut(i16 slot, int y)
+static void WriteRow(LetterHeader* header, int row, int y, int fullY, i16 type, i16 entry, i16 page)
 {
-    g_Layout.full = 1;
-    g_Layout.endSlot = slot;
-    g_Layout.forceBreak = 0;
-    return y;
+    WriteRegionRow(LetterRows(header), row, y, fullY, type, entry, page);
 }
 
 int RecordLetterRegion(LetterDocument* doc, int y, int limit, i16 type, i16 slot)
@@ -61,15 +51,8 @@ int RecordLetterRegion(LetterDocument* doc, int y, int limit, i16 type, i16 slot
     LetterHeader* header = doc->header;
     if (slot < 0 || slot > AFTER_SCAN_SLOT)
         slot = 0;
-    if (g_Layout.pass == 1) {
-        // The blocks of the current page come in the order pass 0 recorded
-        // them: at a zoom their rows get the zoomed bottoms.
-        if (g_Layout.viewZoom != ZOOM_FULL_PAGE && g_Layout.rewriteRow < RowCount) {
-            header->regionY[g_Layout.rewriteRow] = RegionRowY(y);
-            g_Layout.rewriteRow++;
-        }
-        return y;
-    }
+    if (g_Layout.pass == 1)
+        return RewriteZoomedRow(LetterRows(header), y);
     if (g_Layout.full)
         return y;
     int rows = RowCount;
@@ -79,7 +62,7 @@ int RecordLetterRegion(LetterDocument* doc, int y, int limit, i16 type, i16 slot
         return y;
     // A page break takes two rows, and the closing row one more.
     if (rows + 3 > REGION_ROWS)
-        return LeaveOut(slot, y);
+        return LeaveOutOfLayout(slot, y);
 
     int breaks = y > limit || g_Layout.forceBreak;
     // A block already at the top of its page would fit on no page: it stays
@@ -95,7 +78,7 @@ int RecordLetterRegion(LetterDocument* doc, int y, int limit, i16 type, i16 slot
         return y;
     }
     if (slot != 0 && g_Layout.pageCounter >= MAX_RESUME_PAGES)
-        return LeaveOut(slot, y);
+        return LeaveOutOfLayout(slot, y);
 
     g_LetterPageStart[g_Layout.pageCounter] = slot;
     if (slot != 0)
@@ -155,13 +138,10 @@ static void PrepareLetterOutput()
     out->placeMarkedLine = g_Layout.find ? DrawLetterMarkedText : 0;
 }
 
+// The output takes the bottom limit from these (PrepareDcOutput).
 static void ComputeLimits(LetterHeader* header)
 {
-    g_Layout.left = header->leftMargin * g_LogPixelsX / 100;
-    g_Layout.right = g_PageWidth - header->rightMargin * g_LogPixelsX / 100;
-    g_Layout.top = header->topMargin * g_LogPixelsY / 100;
-    g_Layout.bottomLimit = g_PageHeight - header->bottomMargin * g_LogPixelsY / 100;
-    g_ScreenOutput.bottomLimit = g_Layout.bottomLimit;
+    ComputeLayoutLimits(header->leftMargin, header->rightMargin, header->topMargin, header->bottomMargin);
 }
 
 // ---- the passes ----
@@ -272,12 +252,7 @@ static void RunLetterPass(LetterDocument* doc, i16 pass)
         memset(AfterScanKept, 0, sizeof AfterScanKept);
     } else {
         i16 page = header->currentPage;
-        first = g_LetterPageStart[page];
-        last = g_LetterPageStart[page + 1];
-        if (first < 0)
-            first = 0;
-        if (last > LETTER_SECTION_SLOTS)
-            last = LETTER_SECTION_SLOTS;
+        PageSlotRange(g_LetterPageStart, page, LETTER_SECTION_SLOTS, &first, &last);
         // A group continued from the page before gets no heading.
         g_PreviousPainterType = first > 0 && first < LETTER_SECTION_SLOTS ? doc->section[first - 1]->type : 0;
         g_Layout.rewriteRow = g_Layout.pageFirstRow[page];
@@ -289,31 +264,15 @@ static void RunLetterPass(LetterDocument* doc, i16 pass)
     if (lastPage)
         y = LayOutAfterScan(doc, y);
 
-    // The closing row: one more band as high as the last row.
-    int rows = RowCount;
-    if (pass == 0) {
-        int height = rows >= 2 ? FullY[rows - 1] - FullY[rows - 2] : 0;
-        int closingY = FullY[rows - 1] + height;
-        if (height != 0 && rows < REGION_ROWS) {
-            WriteRow(header, rows, closingY, closingY, LETTER_FREE, g_Layout.entryCounter, g_Layout.pageCounter);
-            RowCount = (i16)(rows + 1);
-        }
-    } else if (g_Layout.viewZoom != ZOOM_FULL_PAGE && g_Layout.rewriteRow == RowCount - 1) {
-        // On the last page the closing row gets its zoomed y too.
-        int at = g_Layout.rewriteRow;
-        int height = at >= 2 ? header->regionY[at - 1] - header->regionY[at - 2] : 0;
-        header->regionY[at] = RegionRowY(y + height);
-    }
+    // The closing row; on the last page at a zoom it gets its zoomed y too.
+    if (pass == 0)
+        AppendClosingRow(LetterRows(header), LETTER_FREE, g_Layout.entryCounter, g_Layout.pageCounter);
+    else
+        RewriteZoomedClosingRow(LetterRows(header), y);
     g_LetterKeptRowCount = RowCount;
 
-    if (pass == 0) {
-        header->pageCount = g_Layout.pageCounter;
-        if (header->currentPage + 1 > header->pageCount)
-            header->currentPage = (i16)(header->pageCount - 1);
-        if (header->currentPage < 0)
-            header->currentPage = 0;
-        g_LetterPageStart[header->pageCount] = g_Layout.full ? g_Layout.endSlot : (i16)LETTER_SECTION_SLOTS;
-    }
+    if (pass == 0)
+        EndPagination(&header->pageCount, &header->currentPage, g_LetterPageStart, LETTER_SECTION_SLOTS);
 }
 
 static int HasAllRecords(LetterDocument* doc)
@@ -374,14 +333,7 @@ void RenderLetter(LetterDocument* doc, i16 mode)
     PrepareLetterOutput();
 
     // Rows are written from row 1 on; those past the kept row count are stale.
-    WriteRow(header, 0, ScaleForZoom(g_Layout.top, g_Layout.viewZoom), g_Layout.top, LETTER_FREE, 0, 1);
-    RowCount = 1;
-    g_Layout.rewriteRow = 1;
-    g_Layout.forceBreak = 0;
-    g_Layout.full = 0;
-    g_Layout.endSlot = LETTER_SECTION_SLOTS;
-    for (int p = 0; p < PAGE_START_ENTRIES; p++)
-        g_Layout.pageFirstRow[p] = 1;
+    StartRegionRows(LetterRows(header), LETTER_FREE, LETTER_SECTION_SLOTS);
     SelectElementFont(LETTER_FONT_NAME);
 
     RunLetterPass(doc, 0);

@@ -38,6 +38,27 @@ int LayOutBodySection(LetterDocument* doc, i16 slot, int left, int right, int y)
 int LayOutSignatureSection(LetterDocument* doc, i16 slot, int left, int right, int y);
 int LayOutFreeformSection(LetterDocument* doc, i16 slot, int left, int right, int y, i16 type);
 int LayOutSincerelySection(LetterDocument* doc, i16 slot, int left, int right, int y, i16 type);
+// The recipient's lines as stored, each ended at its field's end.
+struct ContactLines {
+    char name[sizeof(((LetterSection*)0)->text) + 1];
+    char position[sizeof(((LetterSection*)0)->field1) + 1];
+    char company[sizeof(((LetterSection*)0)->field2) + 1];
+    char street[sizeof(((LetterSection*)0)->field3) + 1];
+    char city[sizeof(((LetterSection*)0)->field4) + 1];
+    char salutation[sizeof(((LetterSection*)0)->field5) + 1];
+};
+void TakeContactLines(ContactLines* into, const LetterSection* s);
+// The sender's lines as stored, each ended at its field's end, and both
+// phones on one line five spaces apart (the letterhead's).
+struct SenderLines {
+    char name[sizeof(((LetterSection*)0)->text) + 1];
+    char street[sizeof(((LetterSection*)0)->field1) + 1];
+    char city[sizeof(((LetterSection*)0)->field2) + 1];
+    char phone1[sizeof(((LetterSection*)0)->field3) + 1];
+    char phone2[sizeof(((LetterSection*)0)->field4) + 1];
+    char phones[sizeof(((LetterSection*)0)->field3) + sizeof(((LetterSection*)0)->field4) + 6];  // five spaces, NUL
+};
+void TakeSenderLines(SenderLines* into, const LetterSection* s);
 int DrawSenderBlock(LetterDocument* doc, i16 slot, int left, int right, int y, i16 nameOnly);
 // The painter of a type laid out in the scan (the sender block whole); the y
 // unchanged for the closing phrase and other types.

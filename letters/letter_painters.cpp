@@ -48,61 +48,75 @@ static void TakeText(SectionText* into, const LetterSection* section)
     COPY_FIELD(into->text, section->text);
 }
 
+void TakeContactLines(ContactLines* into, const LetterSection* s)
+{
+    COPY_FIELD(into->name, s->text);
+    COPY_FIELD(into->position, s->field1);
+    COPY_FIELD(into->company, s->field2);
+    COPY_FIELD(into->street, s->field3);
+    COPY_FIELD(into->city, s->field4);
+    COPY_FIELD(into->salutation, s->field5);
+}
+
+void TakeSenderLines(SenderLines* into, const LetterSection* s)
+{
+    COPY_FIELD(into->name, s->text);
+    COPY_FIELD(into->street, s->field1);
+    COPY_FIELD(into->city, s->field2);
+    COPY_FIELD(into->phone1, s->field3);
+    COPY_FIELD(into->phone2, s->field4);
+    size_t at = strlen(into->phone1);
+    memcpy(into->phones, into->phone1, at);
+    if (HasText(into->phone1)) {
+        memcpy(into->phones + at, FiveSpaces, sizeof FiveSpaces - 1);
+        at += sizeof FiveSpaces - 1;
+    }
+    memcpy(into->phones + at, into->phone2, strlen(into->phone2) + 1);
+}
+
 int LayOutDateSection(LetterDocument* doc, i16 slot, int left, int right, int y)
 {
-    LayoutOutput* out = BodyOutput();
-    SectionText t;
-    TakeText(&t, doc->section[slot]);
-    MarkFrom(doc, doc->section[slot]->text);
-    y = AsLines(left, right, y, t.text);
-    g_PreviousPainterType = LETTER_DATE;
-    return y + out->lineHeight();
+    return LayOutFreeformSection(doc, slot, left, right, y, LETTER_DATE);
 }
 
 int DrawContactBlock(LetterDocument* doc, i16 slot, int left, int right, int y)
 {
     LayoutOutput* out = BodyOutput();
     const LetterSection* s = doc->section[slot];
-    SectionText name;
-    TakeText(&name, s);
-    char position[sizeof s->field1 + 1], company[sizeof s->field2 + 1], street[sizeof s->field3 + 1];
-    char city[sizeof s->field4 + 1], salutation[sizeof s->field5 + 1];
-    COPY_FIELD(position, s->field1);
-    COPY_FIELD(company, s->field2);
-    COPY_FIELD(street, s->field3);
-    COPY_FIELD(city, s->field4);
-    COPY_FIELD(salutation, s->field5);
-    const char* lines[] = {name.text, position, company, street, city};
+    ContactLines c;
+    TakeContactLines(&c, s);
+    const char* lines[] = {c.name, c.position, c.company, c.street, c.city};
     const char* stored[] = {s->text, s->field1, s->field2, s->field3, s->field4};
     for (int i = 0; i < 5; i++)
         y = FieldAsLines(doc, stored[i], left, right, y, lines[i]);
     y += 2 * out->lineHeight();
-    y = FieldAsLines(doc, s->field5, left, right, y, salutation);
+    y = FieldAsLines(doc, s->field5, left, right, y, c.salutation);
     g_PreviousPainterType = LETTER_CONTACT;
     return y + out->lineHeight();
 }
 
 int LayOutOpeningSection(LetterDocument* doc, i16 slot, int left, int right, int y)
 {
-    LayoutOutput* out = BodyOutput();
-    SectionText t;
-    TakeText(&t, doc->section[slot]);
-    MarkFrom(doc, doc->section[slot]->text);
-    y = AsLines(left, right, y, t.text);
-    g_PreviousPainterType = LETTER_OPENING;
-    return y + out->lineHeight();
+    return LayOutFreeformSection(doc, slot, left, right, y, LETTER_OPENING);
 }
 
-int LayOutClosingSection(LetterDocument* doc, i16 slot, int left, int right, int y)
+// A phrase with `linesBelow` line heights under it; nothing for an empty one,
+// which still counts as this painter's type.
+static int LayOutPhrase(LetterDocument* doc, i16 slot, int left, int right, int y, i16 type, int linesBelow)
 {
     LayoutOutput* out = BodyOutput();
     SectionText t;
     TakeText(&t, doc->section[slot]);
-    g_PreviousPainterType = LETTER_CLOSING;
+    g_PreviousPainterType = type;
     if (!HasText(t.text))
         return y;
     MarkFrom(doc, doc->section[slot]->text);
-    return AsLines(left, right, y, t.text) + out->lineHeight();
+    return AsLines(left, right, y, t.text) + linesBelow * out->lineHeight();
+}
+
+int LayOutClosingSection(LetterDocument* doc, i16 slot, int left, int right, int y)
+{
+    return LayOutPhrase(doc, slot, left, right, y, LETTER_CLOSING, 1);
 }
 
 int LayOutBodySection(LetterDocument* doc, i16 slot, int left, int right, int y)
@@ -158,15 +172,8 @@ int LayOutFreeformSection(LetterDocument* doc, i16 slot, int left, int right, in
 
 int LayOutSincerelySection(LetterDocument* doc, i16 slot, int left, int right, int y, i16 type)
 {
-    LayoutOutput* out = BodyOutput();
-    SectionText t;
-    TakeText(&t, doc->section[slot]);
-    g_PreviousPainterType = type;
-    if (!HasText(t.text))
-        return y;
     // Room for the signature below.
-    MarkFrom(doc, doc->section[slot]->text);
-    return AsLines(left, right, y, t.text) + 4 * out->lineHeight();
+    return LayOutPhrase(doc, slot, left, right, y, type, 4);
 }
 
 int DrawSenderBlock(LetterDocument* doc, i16 slot, int left, int right, int y, i16 nameOnly)
@@ -175,24 +182,19 @@ int DrawSenderBlock(LetterDocument* doc, i16 slot, int left, int right, int y, i
     const LetterSection* s = doc->section[slot];
     int letterhead = doc->header->style == LETTER_STYLE_LETTERHEAD;
     i16 align = letterhead ? 2 : 0;
-    SectionText name;
-    TakeText(&name, s);
+    SenderLines lines;
+    TakeSenderLines(&lines, s);
+    const char *street = lines.street, *city = lines.city, *phone1 = lines.phone1, *phone2 = lines.phone2;
     g_PreviousPainterType = LETTER_SENDER;
 
     out->selectFont(LETTER_FONT_NAME);
     if (nameOnly)
-        return FieldAsLines(doc, s->text, left, right, y, name.text);
-    if (HasText(name.text)) {
+        return FieldAsLines(doc, s->text, left, right, y, lines.name);
+    if (HasText(lines.name)) {
         MarkFrom(doc, s->text);
-        y = DrawResumeWrappedText(align, left, left, right, y, name.text);
+        y = DrawResumeWrappedText(align, left, left, right, y, lines.name);
     }
 
-    char street[sizeof s->field1 + 1], city[sizeof s->field2 + 1];
-    char phone1[sizeof s->field3 + 1], phone2[sizeof s->field4 + 1];
-    COPY_FIELD(street, s->field1);
-    COPY_FIELD(city, s->field2);
-    COPY_FIELD(phone1, s->field3);
-    COPY_FIELD(phone2, s->field4);
     out->selectFont(LETTER_FONT_BODY);
     int lh = out->lineHeight();
     if (HasText(street)) {
@@ -205,11 +207,7 @@ int DrawSenderBlock(LetterDocument* doc, i16 slot, int left, int right, int y, i
         y += lh;
     }
     if (letterhead) {
-        char phones[sizeof phone1 + sizeof FiveSpaces + sizeof phone2];
-        strcpy(phones, phone1);
-        if (HasText(phone1))
-            strcat(phones, FiveSpaces);
-        strcat(phones, phone2);
+        const char* phones = lines.phones;
         if (HasText(phones)) {
             // The mark of either phone, in the joined line.
             MarkFrom(doc, s->field3);

@@ -202,37 +202,33 @@ void SetExportPage(ResumeDocument* doc, i16* width, i16* height)
 
 // ---- the region table ----
 
-static i16 RowY(int y)
+void WriteExportRow(const RegionTable& c, int row, int y, i16 type)
 {
-    return (i16)(y > 32767 ? 32767 : y < -32768 ? -32768 : y);
+    WriteRegionRow(c, row, y, y, type, g_Export.entryCounter, g_Export.pageCounter);
 }
 
-void WriteExportRow(const ExportRegionColumns& c, int row, int y, i16 type)
-{
-    c.y[row] = RowY(y);
-    c.type[row] = type;
-    c.entry[row] = g_Export.entryCounter;
-    c.page[row] = g_Export.pageCounter;
-    g_ExportFullY[row] = y;
-}
-
-void StartExportRegions(const ExportRegionColumns& c, i16 bandType, i16 endSlot)
+void StartExportRegions(const RegionTable& c, i16 bandType, i16 endSlot)
 {
     memset(c.y, 0, REGION_ROWS * sizeof(i16));
     memset(c.type, 0, REGION_ROWS * sizeof(i16));
     memset(c.entry, 0, REGION_ROWS * sizeof(i16));
     memset(c.page, 0, REGION_ROWS * sizeof(i16));
-    c.y[0] = RowY(g_Export.top);
-    c.type[0] = bandType;
-    c.page[0] = 1;
-    g_ExportFullY[0] = g_Export.top;
+    WriteRegionRow(c, 0, g_Export.top, g_Export.top, bandType, 0, 1);
     g_Export.rowCount = 1;
     g_Export.forceBreak = 0;
     g_Export.full = 0;
     g_Export.endSlot = endSlot;
 }
 
-int PlaceExportBlockRows(const ExportRegionColumns& c, int y, int lastY, int breaks, i16 type, i16 slot,
+int LeaveOutOfExport(i16 slot, int y)
+{
+    g_Export.full = 1;
+    g_Export.endSlot = slot;
+    g_Export.forceBreak = 0;
+    return y;
+}
+
+int PlaceExportBlockRows(const RegionTable& c, int y, int lastY, int breaks, i16 type, i16 slot,
                          i16 bandType, i16 recordsStart)
 {
     int rows = g_Export.rowCount;
@@ -243,12 +239,8 @@ int PlaceExportBlockRows(const ExportRegionColumns& c, int y, int lastY, int bre
         g_Export.forceBreak = 0;
         return y;
     }
-    if (slot != 0 && g_Export.pageCounter >= MAX_RESUME_PAGES) {
-        g_Export.full = 1;
-        g_Export.endSlot = slot;
-        g_Export.forceBreak = 0;
-        return y;
-    }
+    if (slot != 0 && g_Export.pageCounter >= MAX_RESUME_PAGES)
+        return LeaveOutOfExport(slot, y);
     if (recordsStart)
         g_Export.pageStart[g_Export.pageCounter] = slot;
     if (slot != 0)
@@ -262,9 +254,9 @@ int PlaceExportBlockRows(const ExportRegionColumns& c, int y, int lastY, int bre
     return bottom;
 }
 
-static ExportRegionColumns ResumeColumns(ResumeHeader* h)
+static RegionTable ResumeColumns(ResumeHeader* h)
 {
-    return {h->regionY, h->regionType, h->regionEntry, h->regionPage};
+    return ExportRegionTable(h->regionY, h->regionType, h->regionEntry, h->regionPage);
 }
 
 // Bookkeeping after a laid-out block in pass 0: a block that passes the
@@ -311,7 +303,7 @@ static void RunExportPass(ResumeDocument* doc, i16 pass)
     ResumeHeader* header = doc->header;
     g_Export.pass = pass;
     g_ExportOutput.drawing = pass;
-    int first, last;
+    i16 first, last;
     if (pass == 0) {
         // Nothing of the page laid out before carries over into pagination.
         g_Export.pageCounter = 1;
@@ -321,17 +313,7 @@ static void RunExportPass(ResumeDocument* doc, i16 pass)
         first = 0;
         last = SECTION_SLOTS;
     } else {
-        int page = header->currentPage;
-        if (page < 0)
-            page = 0;
-        if (page > MAX_RESUME_PAGES - 1)
-            page = MAX_RESUME_PAGES - 1;
-        first = g_Export.pageStart[page];
-        last = g_Export.pageStart[page + 1];
-        if (first < 0)
-            first = 0;
-        if (last > SECTION_SLOTS)
-            last = SECTION_SLOTS;
+        PageSlotRange(g_Export.pageStart, header->currentPage, SECTION_SLOTS, &first, &last);
         // A section continued from the page before gets no heading.
         g_PreviousPainterType = first > 0 ? doc->section[first - 1]->type : 0;
     }

@@ -13,8 +13,6 @@
 // The slot the blocks after the scan are recorded with: the end of the scan.
 #define AFTER_SCAN_SLOT LETTER_SECTION_SLOTS
 
-static const char FiveSpaces[] = "     ";
-
 static i16 FirstCall;  // the call for page 0
 
 static i16 Letterhead(LetterDocument* doc)
@@ -22,18 +20,9 @@ static i16 Letterhead(LetterDocument* doc)
     return doc->header->style == LETTER_STYLE_LETTERHEAD;
 }
 
-static ExportRegionColumns LetterColumns(LetterHeader* h)
+static RegionTable LetterColumns(LetterHeader* h)
 {
-    return {h->regionY, h->regionType, h->regionEntry, h->regionPage};
-}
-
-// Stops pass 0 at this block: it and every later one stay out of the export.
-static int LeaveOut(i16 slot, int y)
-{
-    g_Export.full = 1;
-    g_Export.endSlot = slot;
-    g_Export.forceBreak = 0;
-    return y;
+    return ExportRegionTable(h->regionY, h->regionType, h->regionEntry, h->regionPage);
 }
 
 // Bookkeeping after a laid-out block in pass 0: a block that passes the
@@ -51,7 +40,7 @@ int RecordLetterExportRegion(LetterDocument* doc, int y, int limit, i16 type, i1
         return y;
     // A page break takes two rows, and the closing row one more.
     if (rows + 3 > REGION_ROWS)
-        return LeaveOut(slot, y);
+        return LeaveOutOfExport(slot, y);
     int breaks = y > limit || g_Export.forceBreak;
     // A block already at the top of its page would fit on no page: it stays
     // rather than leave an empty page behind.
@@ -77,21 +66,15 @@ static int WriteContactBlock(LetterDocument* doc, i16 slot, int left, int right,
     const LetterSection* s = doc->section[slot];
     SelectExportFont(LETTER_FONT_BODY);
     int lh = ExportLineHeight();
-    char name[sizeof s->text + 1], position[sizeof s->field1 + 1], company[sizeof s->field2 + 1];
-    char street[sizeof s->field3 + 1], city[sizeof s->field4 + 1], salutation[sizeof s->field5 + 1];
-    COPY_FIELD(name, s->text);
-    COPY_FIELD(position, s->field1);
-    COPY_FIELD(company, s->field2);
-    COPY_FIELD(street, s->field3);
-    COPY_FIELD(city, s->field4);
-    COPY_FIELD(salutation, s->field5);
-    const char* lines[] = {name, position, company, street, city};
+    ContactLines c;
+    TakeContactLines(&c, s);
+    const char* lines[] = {c.name, c.position, c.company, c.street, c.city};
     for (const char* line : lines)
         y = TextAsLines(0, left, right, y, line);
     y += 2 * lh;
     WriteSectionSeparator();
     WriteSectionSeparator();
-    y = TextAsLines(0, left, right, y, salutation);
+    y = TextAsLines(0, left, right, y, c.salutation);
     g_PreviousPainterType = LETTER_CONTACT;
     return y + lh;
 }
@@ -113,34 +96,23 @@ static int WriteSenderBlock(LetterDocument* doc, i16 slot, int left, int right, 
     const LetterSection* s = doc->section[slot];
     int letterhead = Letterhead(doc);
     i16 align = letterhead ? 2 : 0;
-    char name[sizeof s->text + 1];
-    COPY_FIELD(name, s->text);
+    SenderLines lines;
+    TakeSenderLines(&lines, s);
     g_PreviousPainterType = LETTER_SENDER;
     SelectExportFont(LETTER_FONT_NAME);
     if (nameOnly)
-        return AlignedLine(0, left, right, y, name, ExportLineHeight());
-    y = AlignedLine(align, left, right, y, name, ExportLineHeight());
+        return AlignedLine(0, left, right, y, lines.name, ExportLineHeight());
+    y = AlignedLine(align, left, right, y, lines.name, ExportLineHeight());
 
-    char street[sizeof s->field1 + 1], city[sizeof s->field2 + 1];
-    char phone1[sizeof s->field3 + 1], phone2[sizeof s->field4 + 1];
-    COPY_FIELD(street, s->field1);
-    COPY_FIELD(city, s->field2);
-    COPY_FIELD(phone1, s->field3);
-    COPY_FIELD(phone2, s->field4);
     SelectExportFont(LETTER_FONT_BODY);
     int lh = ExportLineHeight();
-    y = TextAsLines(align, left, right, y, street);
-    y = AlignedLine(align, left, right, y, city, lh);
+    y = TextAsLines(align, left, right, y, lines.street);
+    y = AlignedLine(align, left, right, y, lines.city, lh);
     if (letterhead) {
-        char phones[sizeof phone1 + sizeof FiveSpaces + sizeof phone2];
-        strcpy(phones, phone1);
-        if (HasText(phone1))
-            strcat(phones, FiveSpaces);
-        strcat(phones, phone2);
-        y = AlignedLine(align, left, right, y, phones, lh);
+        y = AlignedLine(align, left, right, y, lines.phones, lh);
     } else {
-        y = AlignedLine(align, left, right, y, phone1, lh);
-        y = AlignedLine(align, left, right, y, phone2, lh);
+        y = AlignedLine(align, left, right, y, lines.phone1, lh);
+        y = AlignedLine(align, left, right, y, lines.phone2, lh);
     }
     y += lh / 2;
     // The letterhead's rule takes no room (and has no RTF form).
@@ -242,7 +214,7 @@ static void RunLetterExportPass(LetterDocument* doc, i16 pass)
     g_Export.pass = pass;
     g_ExportOutput.drawing = pass;
     int page = header->currentPage;
-    int first = 0, last = LETTER_SECTION_SLOTS;
+    i16 first = 0, last = LETTER_SECTION_SLOTS;
     if (pass == 0) {
         g_Export.pageCounter = 1;
         g_Export.entryCounter = 0;
@@ -252,12 +224,7 @@ static void RunLetterExportPass(LetterDocument* doc, i16 pass)
         }
         g_PreviousPainterType = 0;
     } else {
-        first = g_Export.pageStart[page];
-        last = g_Export.pageStart[page + 1];
-        if (first < 0)
-            first = 0;
-        if (last > LETTER_SECTION_SLOTS)
-            last = LETTER_SECTION_SLOTS;
+        PageSlotRange(g_Export.pageStart, page, LETTER_SECTION_SLOTS, &first, &last);
         // A group continued from the page before gets no heading.
         g_PreviousPainterType = first > 0 && first < LETTER_SECTION_SLOTS ? doc->section[first - 1]->type : 0;
     }
@@ -271,13 +238,8 @@ static void RunLetterExportPass(LetterDocument* doc, i16 pass)
 
     if (pass == 1)
         return;
-    // The closing row: one more band as high as the last row.
-    int rows = g_Export.rowCount;
-    int height = rows >= 2 ? g_ExportFullY[rows - 1] - g_ExportFullY[rows - 2] : 0;
-    if (height != 0 && rows < REGION_ROWS) {
-        WriteExportRow(LetterColumns(header), rows, g_ExportFullY[rows - 1] + height, LETTER_FREE);
-        g_Export.rowCount = (i16)(rows + 1);
-    }
+    // The closing row.
+    AppendClosingRow(LetterColumns(header), LETTER_FREE, g_Export.entryCounter, g_Export.pageCounter);
     if (FirstCall) {
         g_Export.letterPages = g_Export.pageCounter;
         g_Export.letterCut = g_Export.full;

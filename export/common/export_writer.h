@@ -3,7 +3,7 @@
 // file writes.
 // Each library compiles these sources into itself with its own format.
 #pragma once
-#include "layout.h"
+#include "layout_state.h"
 #include "layout_output.h"
 #include "text_measure.h"
 #include "letter_records.h"
@@ -68,25 +68,27 @@ struct ExportLayout {
 
 extern ExportLayout g_Export;
 
-// The region table of the document being exported.
-struct ExportRegionColumns {
-    i16* y;
-    i16* type;
-    i16* entry;
-    i16* page;
-};
 // y of every row written in pass 0, unclamped.
 extern int g_ExportFullY[REGION_ROWS];
+// The region table of the document being exported, with g_ExportFullY and
+// g_Export.rowCount.
+inline RegionTable ExportRegionTable(i16* y, i16* type, i16* entry, i16* page)
+{
+    return {y, type, entry, page, g_ExportFullY, &g_Export.rowCount};
+}
 // Writes row `row` at the current entry and page, y clamped to 16 bits.
-void WriteExportRow(const ExportRegionColumns& c, int row, int y, i16 type);
+void WriteExportRow(const RegionTable& c, int row, int y, i16 type);
 // An empty region table but for row 0, a band at the page top; no block
 // left out yet (`endSlot` the slot count).
-void StartExportRegions(const ExportRegionColumns& c, i16 bandType, i16 endSlot);
+void StartExportRegions(const RegionTable& c, i16 bandType, i16 endSlot);
+// Stops pass 0 at the block of `slot`: it and every later one stay out of the
+// export. Returns y.
+int LeaveOutOfExport(i16 slot, int y);
 // The rows of a block laid out in pass 0 down to `y` from `lastY`: one row,
 // or when it breaks, a band row of `bandType` at the next page's top and the
 // block's row below it. With no page left in the page-start table the block
 // and every later one stay out. `recordsStart`: the page's first slot is kept.
-int PlaceExportBlockRows(const ExportRegionColumns& c, int y, int lastY, int breaks, i16 type, i16 slot,
+int PlaceExportBlockRows(const RegionTable& c, int y, int lastY, int breaks, i16 type, i16 slot,
                          i16 bandType, i16 recordsStart);
 
 // ---- the entry (export_entry.cpp) ----

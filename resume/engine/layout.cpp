@@ -35,15 +35,109 @@ i16 RegionRowY(int y)
     return (i16)y;
 }
 
-static void WriteRow(ResumeHeader* header, int row, int y, int fullScaleY, i16 type, i16 entry, i16 page)
+void WriteRegionRow(const RegionTable& t, int row, int y, int fullY, i16 type, i16 entry, i16 page)
 {
     if (row < 0 || row >= REGION_ROWS)
         return;
-    header->regionY[row] = RegionRowY(y);
-    header->regionType[row] = type;
-    header->regionEntry[row] = entry;
-    header->regionPage[row] = page;
-    FullScaleY[row] = fullScaleY;
+    t.y[row] = RegionRowY(y);
+    t.type[row] = type;
+    t.entry[row] = entry;
+    t.page[row] = page;
+    t.fullY[row] = fullY;
+}
+
+void StartRegionRows(const RegionTable& t, i16 bandType, i16 endSlot)
+{
+    WriteRegionRow(t, 0, ScaleForZoom(g_Layout.top, g_Layout.viewZoom), g_Layout.top, bandType, 0, 1);
+    *t.rowCount = 1;
+    g_Layout.rewriteRow = 1;
+    g_Layout.forceBreak = 0;
+    g_Layout.full = 0;
+    g_Layout.endSlot = endSlot;
+    g_Layout.markRows = -1;
+    for (int p = 0; p < PAGE_START_ENTRIES; p++)
+        g_Layout.pageFirstRow[p] = 1;
+}
+
+int RewriteZoomedRow(const RegionTable& t, int y)
+{
+    if (g_Layout.viewZoom != ZOOM_FULL_PAGE && g_Layout.rewriteRow < *t.rowCount) {
+        t.y[g_Layout.rewriteRow] = RegionRowY(y);
+        g_Layout.rewriteRow++;
+    }
+    return y;
+}
+
+void AppendClosingRow(const RegionTable& t, i16 bandType, i16 entry, i16 page)
+{
+    int rows = *t.rowCount;
+    int height = rows >= 2 ? t.fullY[rows - 1] - t.fullY[rows - 2] : 0;
+    if (height == 0 || rows >= REGION_ROWS)
+        return;
+    int closingY = t.fullY[rows - 1] + height;
+    WriteRegionRow(t, rows, closingY, closingY, bandType, entry, page);
+    *t.rowCount = (i16)(rows + 1);
+}
+
+void RewriteZoomedClosingRow(const RegionTable& t, int y)
+{
+    // On another page than the last the next row is the following page's
+    // start, which stays.
+    if (g_Layout.viewZoom == ZOOM_FULL_PAGE || g_Layout.rewriteRow != *t.rowCount - 1)
+        return;
+    int at = g_Layout.rewriteRow;
+    int height = at >= 2 ? t.y[at - 1] - t.y[at - 2] : 0;
+    RewriteZoomedRow(t, y + height);
+}
+
+void PageSlotRange(const i16* pageStart, int page, i16 slotCount, i16* first, i16* last)
+{
+    if (page < 0)
+        page = 0;
+    if (page > MAX_RESUME_PAGES - 1)
+        page = MAX_RESUME_PAGES - 1;
+    *first = pageStart[page];
+    *last = pageStart[page + 1];
+    if (*first < 0)
+        *first = 0;
+    if (*last > slotCount)
+        *last = slotCount;
+}
+
+void EndPagination(i16* pageCount, i16* currentPage, i16* pageStart, i16 slotCount)
+{
+    *pageCount = g_Layout.pageCounter;
+    if (*currentPage + 1 > *pageCount)
+        *currentPage = (i16)(*pageCount - 1);
+    if (*currentPage < 0)
+        *currentPage = 0;
+    pageStart[*pageCount] = g_Layout.full ? g_Layout.endSlot : slotCount;
+}
+
+int LeaveOutOfLayout(i16 slot, int y)
+{
+    g_Layout.full = 1;
+    g_Layout.endSlot = slot;
+    g_Layout.forceBreak = 0;
+    return y;
+}
+
+void ComputeLayoutLimits(int leftMargin, int rightMargin, int topMargin, int bottomMargin)
+{
+    g_Layout.left = leftMargin * g_LogPixelsX / 100;
+    g_Layout.right = g_PageWidth - rightMargin * g_LogPixelsX / 100;
+    g_Layout.top = topMargin * g_LogPixelsY / 100;
+    g_Layout.bottomLimit = g_PageHeight - bottomMargin * g_LogPixelsY / 100;
+}
+
+static RegionTable ResumeRows(ResumeHeader* header)
+{
+    return {header->regionY, header->regionType, header->regionEntry, header->regionPage, FullScaleY, &g_RowCount};
+}
+
+static void WriteRow(ResumeHeader* header, int row, int y, int fullScaleY, i16 type, i16 entry, i16 page)
+{
+    WriteRegionRow(ResumeRows(header), row, y, fullScaleY, type, entry, page);
 }
 
 // Moves a mark recorded inside a block that went to the next page with it.
@@ -62,15 +156,8 @@ int RecordResumeRegion(ResumeDocument* doc, int y, int limit, i16 type, i16 slot
     if (!first && !IsMarkedToUse(doc->section[slot]))
         return y;
 
-    if (g_Layout.pass == 1) {
-        // The blocks of the current page come in the order pass 0 recorded
-        // them: at a zoom their rows get the zoomed bottoms.
-        if (g_Layout.viewZoom != ZOOM_FULL_PAGE && g_Layout.rewriteRow < g_RowCount) {
-            header->regionY[g_Layout.rewriteRow] = RegionRowY(y);
-            g_Layout.rewriteRow++;
-        }
-        return y;
-    }
+    if (g_Layout.pass == 1)
+        return RewriteZoomedRow(ResumeRows(header), y);
     if (g_Layout.full)
         return y;
 
@@ -107,10 +194,7 @@ int RecordResumeRegion(ResumeDocument* doc, int y, int limit, i16 type, i16 slot
         // after it stay out of the layout (a heading goes with its entry).
         if (headingAbove)
             g_RowCount = (i16)lastRow;
-        g_Layout.full = 1;
-        g_Layout.endSlot = slot;
-        g_Layout.forceBreak = 0;
-        return y;
+        return LeaveOutOfLayout(slot, y);
     }
 
     g_PageStart[g_Layout.pageCounter] = slot;
@@ -155,10 +239,7 @@ int RecordResumeRegion(ResumeDocument* doc, int y, int limit, i16 type, i16 slot
 
 static void ComputeLimits(ResumeHeader* header)
 {
-    g_Layout.left = header->leftMargin * g_LogPixelsX / 100;
-    g_Layout.right = g_PageWidth - header->rightMargin * g_LogPixelsX / 100;
-    g_Layout.top = header->topMargin * g_LogPixelsY / 100;
-    g_Layout.bottomLimit = g_PageHeight - header->bottomMargin * g_LogPixelsY / 100;
+    ComputeLayoutLimits(header->leftMargin, header->rightMargin, header->topMargin, header->bottomMargin);
 }
 
 // Lays out slot s and, for a list section, every later entry of its type in
@@ -206,16 +287,11 @@ static void RunPass(ResumeDocument* doc, i16 pass, int pageWidth, int pageHeight
         g_PreviousPainterType = 0;
     } else {
         i16 page = header->currentPage;
-        first = g_PageStart[page];
-        last = g_PageStart[page + 1];
+        PageSlotRange(g_PageStart, page, SECTION_SLOTS, &first, &last);
         // A section continued from the previous page gets no heading.
         g_PreviousPainterType = first > 0 ? doc->section[first - 1]->type : 0;
         g_Layout.rewriteRow = g_Layout.pageFirstRow[page];
     }
-    if (first < 0)
-        first = 0;
-    if (last > SECTION_SLOTS)
-        last = SECTION_SLOTS;
 
     int y = pass ? ScaleForZoom(g_Layout.top, g_Layout.viewZoom) : g_Layout.top;
     i16 laidOut[SECTION_TYPES] = {0};
@@ -240,23 +316,13 @@ static void RunPass(ResumeDocument* doc, i16 pass, int pageWidth, int pageHeight
     if (pass == 0) {
         int height = rows >= 2 ? FullScaleY[rows - 1] - FullScaleY[rows - 2] : 0;
         RecordResumeRegion(doc, FullScaleY[rows - 1] + height, g_Layout.bottomLimit, SECTION_FREE, 0, 1);
-    } else if (g_Layout.viewZoom != ZOOM_FULL_PAGE && g_Layout.rewriteRow == g_RowCount - 1) {
-        // On the last page the closing row gets its zoomed y too; on another
-        // page the next row is the following page's start, which stays.
-        int at = g_Layout.rewriteRow;
-        int height = at >= 2 ? header->regionY[at - 1] - header->regionY[at - 2] : 0;
-        RecordResumeRegion(doc, y + height, g_Layout.bottomLimit, SECTION_FREE, 0, 1);
+    } else {
+        RewriteZoomedClosingRow(ResumeRows(header), y);
     }
     g_KeptRowCount = g_RowCount;
 
-    if (pass == 0) {
-        header->pageCount = g_Layout.pageCounter;
-        if (header->currentPage + 1 > header->pageCount)
-            header->currentPage = (i16)(header->pageCount - 1);
-        if (header->currentPage < 0)
-            header->currentPage = 0;
-        g_PageStart[header->pageCount] = g_Layout.full ? g_Layout.endSlot : (i16)SECTION_SLOTS;
-    }
+    if (pass == 0)
+        EndPagination(&header->pageCount, &header->currentPage, g_PageStart, SECTION_SLOTS);
 }
 
 void RenderResume(ResumeDocument* doc, i16 mode)
@@ -311,17 +377,8 @@ void RenderResume(ResumeDocument* doc, i16 mode)
     }
     PrepareDcOutput();
 
-    if (PassesWanted != DRAW_ONLY) {
-        WriteRow(header, 0, ScaleForZoom(g_Layout.top, g_Layout.viewZoom), g_Layout.top, SECTION_FREE, 0, 1);
-        g_RowCount = 1;
-        g_Layout.rewriteRow = 1;
-        g_Layout.forceBreak = 0;
-        g_Layout.full = 0;
-        g_Layout.endSlot = SECTION_SLOTS;
-        g_Layout.markRows = -1;
-        for (int p = 0; p < PAGE_START_ENTRIES; p++)
-            g_Layout.pageFirstRow[p] = 1;
-    }
+    if (PassesWanted != DRAW_ONLY)
+        StartRegionRows(ResumeRows(header), SECTION_FREE, SECTION_SLOTS);
     SelectElementFont(FONT_NAME);
 
     if (PassesWanted != DRAW_ONLY)

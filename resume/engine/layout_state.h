@@ -52,6 +52,42 @@ inline int ScaleForZoom(int value, i16 zoom)
 // A y as a region row holds it (clamped to the i16 range).
 i16 RegionRowY(int y);
 
+// The region table of the document laid out, the full-scale y of its rows
+// written in pass 0 and the count of rows written. Both layouts and both
+// exports keep their rows through these (layout.cpp).
+struct RegionTable {
+    i16* y;
+    i16* type;
+    i16* entry;
+    i16* page;
+    int* fullY;
+    i16* rowCount;
+};
+void WriteRegionRow(const RegionTable& t, int row, int y, int fullY, i16 type, i16 entry, i16 page);
+// Row 0, a band of `bandType` at the page top, and nothing left out yet
+// (`endSlot` the slot count): the rows a layout starts from.
+void StartRegionRows(const RegionTable& t, i16 bandType, i16 endSlot);
+// Pass 1: the blocks of the current page come in the order pass 0 recorded
+// them; at a zoom their rows get the zoomed bottoms. Returns y.
+int RewriteZoomedRow(const RegionTable& t, int y);
+// Pass 0 of a letter: the closing row, one more band as high as the last
+// row; none after a row that added no height or when the table is full.
+void AppendClosingRow(const RegionTable& t, i16 bandType, i16 entry, i16 page);
+// Pass 1 on the last page at a zoom: the closing row below `y`, as high as
+// the row above it.
+void RewriteZoomedClosingRow(const RegionTable& t, int y);
+// Stops pass 0 at the block of `slot`: it and every later one stay out of
+// the layout. Returns y.
+int LeaveOutOfLayout(i16 slot, int y);
+// Slots [first, last) of `page` (0-based) by the page starts, within the
+// page-start table and the `slotCount` slots.
+void PageSlotRange(const i16* pageStart, int page, i16 slotCount, i16* first, i16* last);
+// The page count pass 0 found, the current page kept within it, and the
+// page start after the last page.
+void EndPagination(i16* pageCount, i16* currentPage, i16* pageStart, i16 slotCount);
+// Margins (hundredths of an inch) as the limits of g_Layout on the page.
+void ComputeLayoutLimits(int leftMargin, int rightMargin, int topMargin, int bottomMargin);
+
 // Screen and printer output (layout_dc_output.cpp).
 void PrepareDcOutput();
 // Puts the DC's own font back; the element fonts stay for the next call.
