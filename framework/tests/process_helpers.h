@@ -38,6 +38,25 @@ inline ProgramRun StartProgram(const std::string& exe, const std::string& argume
     return run;
 }
 
+// Waits until `done` holds, or `milliseconds` pass.
+template <class F>
+bool WaitUntil(F done, DWORD milliseconds = 20000)
+{
+    for (DWORD waited = 0; waited < milliseconds; waited += 50) {
+        if (done())
+            return true;
+        Sleep(50);
+    }
+    return done();
+}
+
+inline std::string WindowText(HWND window)
+{
+    char text[512] = "";
+    GetWindowTextA(window, text, sizeof text);
+    return text;
+}
+
 struct WindowSearch {
     DWORD process;
     const char* className;

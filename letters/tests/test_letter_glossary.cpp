@@ -5,20 +5,9 @@
 #include "letter_ids.h"
 #include "glossary_dialog.h"
 #include "clipboard_helpers.h"
+#include "dialog_controls.h"
 
 namespace {
-
-std::vector<std::string> ListItems(HWND list)
-{
-    std::vector<std::string> items;
-    int count = (int)SendMessageA(list, LB_GETCOUNT, 0, 0);
-    for (int i = 0; i < count; i++) {
-        char line[512] = "";
-        SendMessageA(list, LB_GETTEXT, i, (LPARAM)line);
-        items.push_back(line);
-    }
-    return items;
-}
 
 BOOL CALLBACK CollectStatics(HWND child, LPARAM lParam)
 {

@@ -22,24 +22,6 @@ std::string ReadFile(const std::string& path)
     return text.str();
 }
 
-template <class F>
-bool WaitFor(F done, int ms = 20000)
-{
-    for (int waited = 0; waited < ms; waited += 50) {
-        if (done())
-            return true;
-        Sleep(50);
-    }
-    return done();
-}
-
-std::string Text(HWND window)
-{
-    char text[512] = "";
-    GetWindowTextA(window, text, sizeof text);
-    return text;
-}
-
 // A letter file saved by the program itself (the start-up test's "save" run).
 std::string SavedLetter()
 {
@@ -69,7 +51,7 @@ std::string SavedLetter()
 HWND WaitForLetterView(const ProgramRun& run)
 {
     HWND view = NULL;
-    WaitFor([&] {
+    WaitUntil([&] {
         HWND frame = FindWindowOfProcess(run.info.dwProcessId, "BRFRAME");
         HWND client = frame ? FindWindowExA(frame, NULL, "MDIClient", NULL) : NULL;
         view = client ? FindWindowExA(client, NULL, "BRCHILD", NULL) : NULL;
@@ -170,7 +152,7 @@ TEST(LetterProgram, CancelAtTheEndOfTheSessionKeepsTheProgramAndTheLetter)
     LRESULT answer = 99;
     std::thread ask([&] { answer = SendMessageA(frame, WM_QUERYENDSESSION, 0, 0); });
     HWND box = NULL;
-    EXPECT_TRUE(WaitFor([&] { return (box = MessageBoxOfProcess(run.info.dwProcessId)) != NULL; }));
+    EXPECT_TRUE(WaitUntil([&] { return (box = MessageBoxOfProcess(run.info.dwProcessId)) != NULL; }));
     std::string question = box ? MessageText(box) : "";
     if (box)
         PostMessageA(box, WM_COMMAND, IDCANCEL, 0);
@@ -227,11 +209,11 @@ std::string LetterHolding(const std::string& text, const char* name)
 HWND SpellingDialogOfProcess(const ProgramRun& run)
 {
     HWND dialog = NULL;
-    WaitFor([&] {
+    WaitUntil([&] {
         dialog = FindWindowOfProcess(run.info.dwProcessId, "#32770");
-        return dialog && Text(dialog) == "Spelling" && IsWindowVisible(dialog);
+        return dialog && WindowText(dialog) == "Spelling" && IsWindowVisible(dialog);
     });
-    return dialog && Text(dialog) == "Spelling" ? dialog : NULL;
+    return dialog && WindowText(dialog) == "Spelling" ? dialog : NULL;
 }
 
 // Tools > Spelling in the started program, Add on every word it reports,
@@ -251,7 +233,7 @@ std::vector<std::string> AddEveryWord(const ProgramRun& run)
         Sleep(200);
     }
     HWND box = NULL;
-    WaitFor([&] { return (box = MessageBoxOfProcess(run.info.dwProcessId)) != NULL; });
+    WaitUntil([&] { return (box = MessageBoxOfProcess(run.info.dwProcessId)) != NULL; });
     if (box && MessageText(box) == "Spell Check complete.")
         PostMessageA(box, WM_COMMAND, IDOK, 0);
     else
@@ -347,7 +329,7 @@ TEST(LetterProgram, SendGoesThroughTheMailLibraryBesideTheProgram)
     ASSERT_NE(WaitForLetterView(run), (HWND)0);
     PostMessageA(FindWindowOfProcess(run.info.dwProcessId, "BRFRAME"), WM_COMMAND, CMD_SEND, 0);
     std::string record;
-    EXPECT_TRUE(WaitFor([&] { return !(record = ReadFile(folder + "\\mapi_sends.txt")).empty(); }));
+    EXPECT_TRUE(WaitUntil([&] { return !(record = ReadFile(folder + "\\mapi_sends.txt")).empty(); }));
     EXPECT_NE(std::string::npos, record.find("flags=03000001")) << record;
     EXPECT_NE(std::string::npos, record.find("title=Brivant Resume - Letter\n")) << record;
     EXPECT_NE(std::string::npos, record.find("file=" + letter + "\n")) << record;
@@ -370,23 +352,23 @@ TEST(LetterProgram, ExportToATargetThatCannotBeWrittenIsReportedAndTheLetterKeep
     ASSERT_TRUE(run.started);
     HWND view = WaitForLetterView(run);
     ASSERT_NE(view, (HWND)0);
-    std::string caption = Text(view);
+    std::string caption = WindowText(view);
     DWORD process = run.info.dwProcessId;
     HWND frame = FindWindowOfProcess(process, "BRFRAME");
 
     PostMessageA(frame, WM_COMMAND, CMD_EXPORT, 0);
     HWND dialog = NULL;
-    ASSERT_TRUE(WaitFor([&] { return (dialog = FindWindowOfProcess(process, "#32770")) && IsWindowVisible(dialog); }));
-    EXPECT_EQ("Export Quillon Letter file As:", Text(dialog));
+    ASSERT_TRUE(WaitUntil([&] { return (dialog = FindWindowOfProcess(process, "#32770")) && IsWindowVisible(dialog); }));
+    EXPECT_EQ("Export Quillon Letter file As:", WindowText(dialog));
     // Another extension, so that the dialog does not open the folder.
     std::string typed = folder + "\\taken.Unt";
     SendMessageA(GetDlgItem(dialog, cmb13), WM_SETTEXT, 0, (LPARAM)typed.c_str());
     PostMessageA(dialog, WM_COMMAND, IDOK, 0);
     HWND box = NULL;
-    ASSERT_TRUE(WaitFor([&] { return (box = MessageBoxOfProcess(process)) != NULL; }));
+    ASSERT_TRUE(WaitUntil([&] { return (box = MessageBoxOfProcess(process)) != NULL; }));
     EXPECT_EQ("Error Saving File", MessageText(box));
     PostMessageA(box, WM_COMMAND, IDOK, 0);
-    ASSERT_TRUE(WaitFor([&] { return !IsWindow(box); }));
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }));
     EXPECT_TRUE(GetFileAttributesA(taken.c_str()) & FILE_ATTRIBUTE_DIRECTORY);
     EXPECT_EQ(std::vector<std::string>{"mine.brl"}, FilesIn(folder)) << "nothing written";
 
@@ -395,7 +377,7 @@ TEST(LetterProgram, ExportToATargetThatCannotBeWrittenIsReportedAndTheLetterKeep
     SendMessageA(frame, WM_COMMAND, CMD_SAVE, 0);
     EXPECT_EQ(before.size(), ReadFile(letter).size()) << "saved under its own name";
     EXPECT_EQ(std::vector<std::string>{"mine.brl"}, FilesIn(folder));
-    EXPECT_EQ(caption, Text(view));
+    EXPECT_EQ(caption, WindowText(view));
     EXPECT_EQ(CloseWithoutSaving(run), 0u);
 }
 
@@ -423,14 +405,14 @@ TEST(LetterProgram, GoStartsAndRaisesTheResumeProgramAndNamesAMissingContactProg
 
     PostMessageA(frame, WM_COMMAND, CMD_GO_RESUME, 0);
     HWND resume = NULL;
-    EXPECT_TRUE(WaitFor([&] { return (resume = FindWindowA("RBFRAME", NULL)) != NULL; }, 30000));
+    EXPECT_TRUE(WaitUntil([&] { return (resume = FindWindowA("RBFRAME", NULL)) != NULL; }, 30000));
     DWORD resumeProcess = 0;
     GetWindowThreadProcessId(resume, &resumeProcess);
     Sleep(1000);
     SetWindowPos(frame, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     ASSERT_LT(ZOrder(frame), ZOrder(resume));
     PostMessageA(frame, WM_COMMAND, CMD_GO_RESUME, 0);
-    EXPECT_TRUE(WaitFor([&] { return ZOrder(resume) < ZOrder(frame); }, 10000)) << "raised";
+    EXPECT_TRUE(WaitUntil([&] { return ZOrder(resume) < ZOrder(frame); }, 10000)) << "raised";
     HWND other = NULL;
     for (HWND w = FindWindowA("RBFRAME", NULL); w; w = FindWindowExA(NULL, w, "RBFRAME", NULL))
         if (w != resume)
@@ -440,9 +422,9 @@ TEST(LetterProgram, GoStartsAndRaisesTheResumeProgramAndNamesAMissingContactProg
     // No Contabs32 in the folder: the message names the contact program.
     PostMessageA(frame, WM_COMMAND, CMD_GO_CONTACTS, 0);
     HWND box = NULL;
-    EXPECT_TRUE(WaitFor([&] { return (box = MessageBoxOfProcess(run.info.dwProcessId)) != NULL; }));
+    EXPECT_TRUE(WaitUntil([&] { return (box = MessageBoxOfProcess(run.info.dwProcessId)) != NULL; }));
     EXPECT_EQ("Error Finding Huntlog Application", box ? MessageText(box) : "");
-    EXPECT_EQ("Quillon Letters", box ? Text(box) : "");
+    EXPECT_EQ("Quillon Letters", box ? WindowText(box) : "");
     if (box)
         PostMessageA(box, WM_COMMAND, IDOK, 0);
 

@@ -9,17 +9,6 @@
 
 namespace {
 
-template <class F>
-bool WaitUntil(F done, int ms = 20000)
-{
-    for (int waited = 0; waited < ms; waited += 50) {
-        if (done())
-            return true;
-        Sleep(50);
-    }
-    return done();
-}
-
 // A window's text, asked of its own process (controls of another process
 // answer only then).
 std::string TextOf(HWND window)

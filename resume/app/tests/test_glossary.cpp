@@ -3,23 +3,12 @@
 // and X programs.
 #include "frame_fixture.h"
 #include "clipboard_fixture.h"
+#include "dialog_controls.h"
 #include "glossary.h"
 #include <algorithm>
 #include <set>
 
 namespace {
-
-std::vector<std::string> ListItems(HWND list)
-{
-    std::vector<std::string> items;
-    int count = (int)SendMessageA(list, LB_GETCOUNT, 0, 0);
-    for (int i = 0; i < count; i++) {
-        char line[512] = "";
-        SendMessageA(list, LB_GETTEXT, i, (LPARAM)line);
-        items.push_back(line);
-    }
-    return items;
-}
 
 std::vector<std::string> Fill(const std::string& text, int* selected = 0)
 {

@@ -19,13 +19,6 @@ int g_OpenDialogSeen;
 int g_QuietPolls;
 HHOOK g_Hook;
 
-std::string Text(HWND window)
-{
-    char text[256] = "";
-    GetWindowTextA(window, text, sizeof text);
-    return text;
-}
-
 int Greyed(int command)
 {
     return (GetMenuState(GetMenu(g_FrameWindow), command, MF_BYCOMMAND) & MF_GRAYED) ? 1 : 0;
@@ -56,9 +49,9 @@ void NoteFrame()
            << "document commands grey " << (Greyed(CMD_SAVE) && Greyed(CMD_CLOSE) && Greyed(CMD_PRINT)) << "\n"
            << "new and open grey " << (Greyed(CMD_NEW) || Greyed(CMD_OPEN)) << "\n";
     if (doc)
-        g_Seen << "active " << doc->path << " titled " << Text(doc->view) << ", type " << doc->header->resumeType
+        g_Seen << "active " << doc->path << " titled " << WindowText(doc->view) << ", type " << doc->header->resumeType
                << "\n";
-    g_Seen << "frame " << Text(g_FrameWindow) << "\n";
+    g_Seen << "frame " << WindowText(g_FrameWindow) << "\n";
 }
 
 // Each poll looks for a dialog to answer; after some quiet polls in the main
@@ -71,7 +64,7 @@ LRESULT CALLBACK Poll(int code, WPARAM wParam, LPARAM lParam)
         EnumThreadWindows(GetCurrentThreadId(), FindDialog, (LPARAM)&found);
         if (found.window && (HWND)msg->lParam != found.window) {
             g_QuietPolls = 0;
-            if (Text(found.window) == "New Resume") {
+            if (WindowText(found.window) == "New Resume") {
                 int choice = g_Scenario == "targeted" ? IDC_TYPE_TARGETED : IDC_TYPE_OPEN_EXISTING;
                 SendDlgItemMessageA(found.window, choice, BM_CLICK, 0, 0);
                 PostMessageA(found.window, WM_COMMAND, MAKEWPARAM(IDC_DLG_OK, BN_CLICKED),
