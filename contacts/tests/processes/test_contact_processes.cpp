@@ -313,10 +313,7 @@ TEST(ContactVersionInside, StartUpAndReport)
 {
     if (!getenv("BRIVANT_CONTACT_VERSION_CHILD"))
         GTEST_SKIP() << "run by ContactVersion.BothPlatformsStart";
-    g_WatchHook = SetWindowsHookExA(WH_GETMESSAGE, WatchStartup, NULL, GetCurrentThreadId());
-    PostThreadMessageA(GetCurrentThreadId(), WM_APP, 0, 0);
-    int code = ContactsMain(GetModuleHandleA(NULL), NULL, "", SW_SHOW);
-    UnhookWindowsHookEx(g_WatchHook);
+    int code = RunMainWatched(ContactsMain, WatchStartup, &g_WatchHook);
     ASSERT_EQ(code, 0);
     int report = g_WindowsNT ? 10 : 20;
     if (g_SeenGoItem == "&Write")
@@ -339,25 +336,17 @@ TEST(ContactVersion, BothPlatformsStart)
         const char* version;
         DWORD report;
     } cases[] = {{"huntlog_nt.exe", NULL, 19}, {"huntlog_95.exe", "win95", 26}};
-    char self[MAX_PATH];
-    GetModuleFileNameA(NULL, self, MAX_PATH);
     SetEnvironmentVariableA("BRIVANT_CONTACT_VERSION_CHILD", "1");
     for (const Case& c : cases) {
-        std::string key = std::string("Software\\Wine\\AppDefaults\\") + c.exeName;
         if (c.version) {
-            HKEY handle;
-            ASSERT_EQ(RegCreateKeyA(HKEY_CURRENT_USER, key.c_str(), &handle), ERROR_SUCCESS);
-            RegSetValueExA(handle, "Version", 0, REG_SZ, (const BYTE*)c.version, strlen(c.version) + 1);
-            RegCloseKey(handle);
+            ASSERT_TRUE(SetWindowsVersionOf(c.exeName, c.version)) << c.exeName;
         }
         std::string folder = MakeScratchFolder("contact-version");
-        std::string exe = folder + "\\" + c.exeName;
-        CopyFileA(self, exe.c_str(), FALSE);
-        ProgramRun run = StartProgram(exe, "--gtest_filter=ContactVersionInside.*", folder);
+        ProgramRun run = StartCopyOfThisTest(folder, c.exeName, "ContactVersionInside.*");
         ASSERT_TRUE(run.started);
         EXPECT_EQ(c.report, WaitForExit(run, 60000)) << c.exeName;
         if (c.version)
-            RegDeleteKeyA(HKEY_CURRENT_USER, key.c_str());
+            SetWindowsVersionOf(c.exeName, NULL);
     }
     SetEnvironmentVariableA("BRIVANT_CONTACT_VERSION_CHILD", NULL);
 }

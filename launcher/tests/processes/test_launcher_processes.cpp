@@ -16,13 +16,6 @@ namespace {
 const char* const LauncherClass = "mymainFRAME";
 const int ButtonTops[] = {99, 184, 268};  // the three buttons, top to bottom
 
-std::string BoxText(HWND box)
-{
-    char text[512] = "";
-    GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
-    return text;
-}
-
 // A window of this process that holds the foreground until another takes it.
 HWND MakeForegroundWindowHere()
 {
@@ -102,36 +95,15 @@ void CancelStartDialog(const ProgramRun& run, DWORD milliseconds = 3000)
 template <class F>
 HWND WaitForDialogOf(DWORD process, F matches, DWORD milliseconds = 15000)
 {
-    struct Search {
-        DWORD process;
-        F* matches;
-        HWND found;
-        static BOOL CALLBACK Look(HWND window, LPARAM lParam)
-        {
-            Search* search = (Search*)lParam;
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            char className[32] = "";
-            GetClassNameA(window, className, sizeof className);
-            if (owner == search->process && strcmp(className, "#32770") == 0 && IsWindowVisible(window) &&
-                (*search->matches)(window)) {
-                search->found = window;
-                return FALSE;
-            }
-            return TRUE;
-        }
-    } search = {process, &matches, NULL};
-    WaitUntil([&] {
-        EnumWindows(Search::Look, (LPARAM)&search);
-        return search.found != NULL;
-    }, milliseconds);
-    return search.found;
+    HWND found = NULL;
+    WaitUntil([&] { return (found = VisibleDialogOf(process, matches)) != NULL; }, milliseconds);
+    return found;
 }
 
 // The process's message box once it reads `text`.
 HWND WaitForMessageBox(DWORD process, const std::string& text, DWORD milliseconds = 15000)
 {
-    return WaitForDialogOf(process, [&](HWND box) { return BoxText(box) == text; }, milliseconds);
+    return WaitForDialogOf(process, [&](HWND box) { return MessageBoxText(box) == text; }, milliseconds);
 }
 
 HWND WaitForDialogCaption(DWORD process, const std::string& caption, DWORD milliseconds = 15000)
@@ -244,8 +216,8 @@ TEST_F(LauncherProcesses, ButtonsAndGoMenuStartOrBringForwardThePrograms)
         PostMessageA(launcher.window, WM_COMMAND, CMD_GO_RESUME, 0);
         HWND box = WaitForWindowOfProcess(launcher.run, "#32770", 15000);
         ASSERT_NE(box, (HWND)0);
-        EXPECT_TRUE(WaitUntil([&] { return BoxText(box) == "Error Finding Brivant Resume Application"; }))
-            << BoxText(box);
+        EXPECT_TRUE(WaitUntil([&] { return MessageBoxText(box) == "Error Finding Brivant Resume Application"; }))
+            << MessageBoxText(box);
         EXPECT_EQ("The Brivant Resume", WindowText(box));
         PostMessageA(box, WM_COMMAND, IDOK, 0);
         EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box); }));

@@ -3,6 +3,7 @@
 // offsets of each match, the replacements and their bounds, the mark drawn
 // beside the text, and text bytes of every value kept.
 #include "letter_frame_fixture.h"
+#include "../letter_bodies.h"
 #include "letter_find.h"
 #include "search_state.h"
 #include "page_scroll.h"
@@ -54,22 +55,6 @@ protected:
         LetterFrame::SetUp();
         doc = OpenNewLetterInFrame(LETTER_KIND_APPLICATION);
         ASSERT_TRUE(doc);
-    }
-    // `count` more body paragraphs of about `length` characters.
-    void AddBodies(int count, int length)
-    {
-        for (int i = 0; i < count; i++)
-            AddLetterSection(LETTER_BODY, 150, doc->header->letterKind, doc);
-        NormalizeLetterSectionOrder(doc);
-        static const char words[] = "The paragraph runs on over many lines of the page. ";
-        for (int s = 0; s < LETTER_SECTION_SLOTS; s++) {
-            LetterSection* section = doc->section[s];
-            if (section->type != LETTER_BODY)
-                continue;
-            section->text[0] = 0;
-            while ((int)strlen(section->text) + (int)sizeof words < length)
-                strcat(section->text, words);
-        }
     }
     // Empties the texts of every section but the bodies.
     void EmptyTexts()
@@ -130,7 +115,7 @@ protected:
 TEST_F(LetterFind, WhatTheSearchFinds)
 {
     // Two bodies share their type's heading; a section not marked to use is passed over.
-    AddBodies(2, 60);
+    AddBodySections(doc, 2, 60);
     EmptyTexts();
     int sender = SlotOf(LETTER_SENDER);
     ASSERT_GE(sender, 0);
@@ -198,7 +183,7 @@ TEST_F(LetterFind, WhatTheSearchFinds)
 
 TEST_F(LetterFind, AMatchMovesTheViewAndDoneSelectsItsType)
 {
-    AddBodies(12, 600);
+    AddBodySections(doc, 12, 600);
     int last = -1;
     for (int s = 0; s < LETTER_SECTION_SLOTS; s++)
         if (doc->section[s]->type == LETTER_BODY)

@@ -30,14 +30,10 @@ std::string SavedLetter()
         return path;
     std::string folder = MakeScratchFolder("letter-files");
     std::string file = folder + "\\mine.brl";
-    char self[MAX_PATH];
-    GetModuleFileNameA(NULL, self, MAX_PATH);
     std::string program = ProgramFolderWith("letter-saver", "Lettrix32.exe", LetterFiles, "Lettrix32.exe");
-    std::string exe = program + "\\letter_startup_child.exe";
-    CopyFileA(self, exe.c_str(), FALSE);
     SetEnvironmentVariableA("BRIVANT_LETTER_SCENARIO", "save");
     SetEnvironmentVariableA("BRIVANT_SAVE_PATH", file.c_str());
-    ProgramRun run = StartProgram(exe, "--gtest_filter=LetterStartupInside.*", program);
+    ProgramRun run = StartCopyOfThisTest(program, "letter_startup_child.exe", "LetterStartupInside.*");
     SetEnvironmentVariableA("BRIVANT_LETTER_SCENARIO", NULL);
     SetEnvironmentVariableA("BRIVANT_SAVE_PATH", NULL);
     if (run.started)
@@ -60,37 +56,10 @@ HWND WaitForLetterView(const ProgramRun& run)
     return view;
 }
 
-std::string MessageText(HWND box)
-{
-    char text[512] = "";
-    GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
-    return text;
-}
-
 // A message box the process shows, once its text is in.
-struct BoxSearch {
-    DWORD process;
-    HWND found;
-};
-BOOL CALLBACK FindMessageBox(HWND window, LPARAM lParam)
-{
-    BoxSearch* search = (BoxSearch*)lParam;
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    char className[32] = "";
-    GetClassNameA(window, className, sizeof className);
-    if (owner == search->process && strcmp(className, "#32770") == 0 && IsWindowVisible(window) &&
-        !MessageText(window).empty()) {
-        search->found = window;
-        return FALSE;
-    }
-    return TRUE;
-}
 HWND MessageBoxOfProcess(DWORD process)
 {
-    BoxSearch search = {process, NULL};
-    EnumWindows(FindMessageBox, (LPARAM)&search);
-    return search.found;
+    return VisibleDialogOf(process, [](HWND box) { return !MessageBoxText(box).empty(); });
 }
 
 // Closes the program, answering No to its save questions; its exit code.
@@ -153,7 +122,7 @@ TEST(LetterProgram, CancelAtTheEndOfTheSessionKeepsTheProgramAndTheLetter)
     std::thread ask([&] { answer = SendMessageA(frame, WM_QUERYENDSESSION, 0, 0); });
     HWND box = NULL;
     EXPECT_TRUE(WaitUntil([&] { return (box = MessageBoxOfProcess(run.info.dwProcessId)) != NULL; }));
-    std::string question = box ? MessageText(box) : "";
+    std::string question = box ? MessageBoxText(box) : "";
     if (box)
         PostMessageA(box, WM_COMMAND, IDCANCEL, 0);
     ask.join();
@@ -234,7 +203,7 @@ std::vector<std::string> AddEveryWord(const ProgramRun& run)
     }
     HWND box = NULL;
     WaitUntil([&] { return (box = MessageBoxOfProcess(run.info.dwProcessId)) != NULL; });
-    if (box && MessageText(box) == "Spell Check complete.")
+    if (box && MessageBoxText(box) == "Spell Check complete.")
         PostMessageA(box, WM_COMMAND, IDOK, 0);
     else
         words.push_back("no end message");
@@ -366,7 +335,7 @@ TEST(LetterProgram, ExportToATargetThatCannotBeWrittenIsReportedAndTheLetterKeep
     PostMessageA(dialog, WM_COMMAND, IDOK, 0);
     HWND box = NULL;
     ASSERT_TRUE(WaitUntil([&] { return (box = MessageBoxOfProcess(process)) != NULL; }));
-    EXPECT_EQ("Error Saving File", MessageText(box));
+    EXPECT_EQ("Error Saving File", MessageBoxText(box));
     PostMessageA(box, WM_COMMAND, IDOK, 0);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }));
     EXPECT_TRUE(GetFileAttributesA(taken.c_str()) & FILE_ATTRIBUTE_DIRECTORY);
@@ -423,7 +392,7 @@ TEST(LetterProgram, GoStartsAndRaisesTheResumeProgramAndNamesAMissingContactProg
     PostMessageA(frame, WM_COMMAND, CMD_GO_CONTACTS, 0);
     HWND box = NULL;
     EXPECT_TRUE(WaitUntil([&] { return (box = MessageBoxOfProcess(run.info.dwProcessId)) != NULL; }));
-    EXPECT_EQ("Error Finding Huntlog Application", box ? MessageText(box) : "");
+    EXPECT_EQ("Error Finding Huntlog Application", box ? MessageBoxText(box) : "");
     EXPECT_EQ("Quillon Letters", box ? WindowText(box) : "");
     if (box)
         PostMessageA(box, WM_COMMAND, IDOK, 0);

@@ -92,10 +92,7 @@ TEST(StartupOutcomeInside, StartAnswerAndReport)
     if (!scenario)
         GTEST_SKIP() << "run by StartupOutcomes.NewResumeDialogChoices";
     g_Scenario = scenario;
-    g_Hook = SetWindowsHookExA(WH_GETMESSAGE, Poll, NULL, GetCurrentThreadId());
-    PostThreadMessageA(GetCurrentThreadId(), WM_APP, 0, 0);
-    int code = ResumeMain(GetModuleHandleA(NULL), NULL, "", SW_SHOW);
-    UnhookWindowsHookEx(g_Hook);
+    int code = RunMainWatched(ResumeMain, Poll, &g_Hook);
     g_Seen << "exit " << code << "\n";
     std::ofstream(TestProgramFolder() + "\\startup-seen.txt") << g_Seen.str();
 }
@@ -113,14 +110,10 @@ TEST(StartupOutcomes, NewResumeDialogChoices)
          "open dialog 0\ndocuments 1, views 1\ndocument commands grey 0\nnew and open grey 0\n"
          "active Resume1.brr titled Resume1.brr, type 2\nframe Profolio - [Resume1.brr]\nexit 0\n"},
     };
-    char self[MAX_PATH];
-    GetModuleFileNameA(NULL, self, MAX_PATH);
     for (const Case& c : cases) {
         std::string folder = ProgramFolderWith("startup", "Cvkit32.exe", AllFiles());
-        std::string exe = folder + "\\startup_child.exe";
-        ASSERT_TRUE(CopyFileA(self, exe.c_str(), FALSE));
         SetEnvironmentVariableA("BRIVANT_STARTUP_SCENARIO", c.scenario);
-        ProgramRun run = StartProgram(exe, "--gtest_filter=StartupOutcomeInside.*", folder);
+        ProgramRun run = StartCopyOfThisTest(folder, "startup_child.exe", "StartupOutcomeInside.*");
         SetEnvironmentVariableA("BRIVANT_STARTUP_SCENARIO", NULL);
         ASSERT_TRUE(run.started);
         EXPECT_EQ(0u, WaitForExit(run, 60000)) << c.scenario;
