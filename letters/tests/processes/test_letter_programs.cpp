@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 #include <thread>
 #include "process_helpers.h"
 #include "dialog_driver.h"
@@ -13,14 +12,6 @@
 namespace {
 
 const std::vector<std::string> LetterFiles = {"SPELL.dic", "spell.tab", "ram.dic", "qcustom.dic"};
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // A letter file saved by the program itself (the start-up test's "save" run).
 std::string SavedLetter()
@@ -62,6 +53,12 @@ HWND MessageBoxOfProcess(DWORD process)
     return VisibleDialogOf(process, [](HWND box) { return !MessageBoxText(box).empty(); });
 }
 
+// The program in `folder` (build/dist unless named) started on `letter`.
+ProgramRun StartLetterProgram(const std::string& letter, const std::string& folder = DistFolder())
+{
+    return StartProgram(folder + "\\Lettrix32.exe", letter, folder);
+}
+
 // Closes the program, answering No to its save questions; its exit code.
 DWORD CloseWithoutSaving(ProgramRun& run)
 {
@@ -80,8 +77,7 @@ TEST(LetterProgram, ACommandLineLetterOpensWithoutTheNewLetterDialog)
 {
     std::string letter = SavedLetter();
     ASSERT_FALSE(letter.empty());
-    std::string dist = DistFolder();
-    ProgramRun run = StartProgram(dist + "\\Lettrix32.exe", letter, dist);
+    ProgramRun run = StartLetterProgram(letter);
     ASSERT_TRUE(run.started);
     HWND view = WaitForLetterView(run);
     EXPECT_NE(view, (HWND)0);
@@ -93,11 +89,10 @@ TEST(LetterProgram, ASecondStartOpensASecondFrame)
 {
     std::string letter = SavedLetter();
     ASSERT_FALSE(letter.empty());
-    std::string dist = DistFolder();
-    ProgramRun first = StartProgram(dist + "\\Lettrix32.exe", letter, dist);
+    ProgramRun first = StartLetterProgram(letter);
     ASSERT_TRUE(first.started);
     ASSERT_NE(WaitForLetterView(first), (HWND)0);
-    ProgramRun second = StartProgram(dist + "\\Lettrix32.exe", letter, dist);
+    ProgramRun second = StartLetterProgram(letter);
     ASSERT_TRUE(second.started);
     EXPECT_NE(WaitForLetterView(second), (HWND)0) << "the second start runs on with a frame of its own";
     EXPECT_EQ(WaitForSingleObject(first.info.hProcess, 0), (DWORD)WAIT_TIMEOUT);
@@ -109,8 +104,7 @@ TEST(LetterProgram, CancelAtTheEndOfTheSessionKeepsTheProgramAndTheLetter)
 {
     std::string letter = SavedLetter();
     ASSERT_FALSE(letter.empty());
-    std::string dist = DistFolder();
-    ProgramRun run = StartProgram(dist + "\\Lettrix32.exe", letter, dist);
+    ProgramRun run = StartLetterProgram(letter);
     ASSERT_TRUE(run.started);
     HWND view = WaitForLetterView(run);
     ASSERT_NE(view, (HWND)0);
@@ -146,7 +140,7 @@ TEST(LetterProgram, ExitWithoutAddedWordsLeavesTheCustomDictionaryAlone)
     }
     WIN32_FILE_ATTRIBUTE_DATA before = {}, after = {};
     GetFileAttributesExA(custom.c_str(), GetFileExInfoStandard, &before);
-    ProgramRun run = StartProgram(folder + "\\Lettrix32.exe", letter, folder);
+    ProgramRun run = StartLetterProgram(letter, folder);
     ASSERT_TRUE(run.started);
     HWND view = WaitForLetterView(run);
     ASSERT_NE(view, (HWND)0);
@@ -154,14 +148,14 @@ TEST(LetterProgram, ExitWithoutAddedWordsLeavesTheCustomDictionaryAlone)
     PostMessageA(FindWindowOfProcess(run.info.dwProcessId, "BRFRAME"), WM_COMMAND, CMD_EXIT, 0);
     EXPECT_EQ(WaitForExit(run, 20000), 0u);
     GetFileAttributesExA(custom.c_str(), GetFileExInfoStandard, &after);
-    EXPECT_EQ("zanzibarr\r\nquillery\r\n", ReadFile(custom));
+    EXPECT_EQ("zanzibarr\r\nquillery\r\n", ReadWholeFile(custom));
     EXPECT_EQ(0, CompareFileTime(&before.ftLastWriteTime, &after.ftLastWriteTime));
 }
 
 // A copy of the saved letter whose only text is `text`, in the first section.
 std::string LetterHolding(const std::string& text, const char* name)
 {
-    std::string bytes = ReadFile(SavedLetter());
+    std::string bytes = ReadWholeFile(SavedLetter());
     const size_t header = 5810, section = 2612, textAt = 12, inUseAt = 8;
     if (bytes.size() < header + section)
         return "";
@@ -222,13 +216,13 @@ TEST(LetterProgram, AWordAddedByTheResumeProgramIsStillReported)
     std::string folder = ProgramFolderWith("letter-words", "Lettrix32.exe", files, "Lettrix32.exe");
     std::ofstream(folder + "\\rcustom.dic", std::ios::binary) << "Qzvresume\r\n";
     std::ofstream(folder + "\\qcustom.dic", std::ios::binary) << "";
-    ProgramRun run = StartProgram(folder + "\\Lettrix32.exe", letter, folder);
+    ProgramRun run = StartLetterProgram(letter, folder);
     ASSERT_TRUE(run.started);
     ASSERT_NE(WaitForLetterView(run), (HWND)0);
     EXPECT_EQ(AddEveryWord(run), (std::vector<std::string>{"Qzvresume", "Qzvletter"}));
     EXPECT_EQ(CloseWithoutSaving(run), 0u);
-    EXPECT_EQ("Qzvresume\r\nQzvletter\r\n", ReadFile(folder + "\\qcustom.dic"));
-    EXPECT_EQ("Qzvresume\r\n", ReadFile(folder + "\\rcustom.dic"));
+    EXPECT_EQ("Qzvresume\r\nQzvletter\r\n", ReadWholeFile(folder + "\\qcustom.dic"));
+    EXPECT_EQ("Qzvresume\r\n", ReadWholeFile(folder + "\\rcustom.dic"));
 }
 
 // Two programs that read qcustom.dic at the same start each add a word:
@@ -240,18 +234,18 @@ TEST(LetterProgram, TwoProgramsAddingDifferentWordsLeaveBoth)
     ASSERT_FALSE(first.empty() || second.empty());
     std::string folder = ProgramFolderWith("letter-two", "Lettrix32.exe", LetterFiles, "Lettrix32.exe");
     std::ofstream(folder + "\\qcustom.dic", std::ios::binary) << "Qzvold\r\n";
-    ProgramRun a = StartProgram(folder + "\\Lettrix32.exe", first, folder);
+    ProgramRun a = StartLetterProgram(first, folder);
     ASSERT_TRUE(a.started);
     ASSERT_NE(WaitForLetterView(a), (HWND)0);
-    ProgramRun b = StartProgram(folder + "\\Lettrix32.exe", second, folder);
+    ProgramRun b = StartLetterProgram(second, folder);
     ASSERT_TRUE(b.started);
     ASSERT_NE(WaitForLetterView(b), (HWND)0);
     EXPECT_EQ(AddEveryWord(a), (std::vector<std::string>{"Qzvalpha"}));
     EXPECT_EQ(AddEveryWord(b), (std::vector<std::string>{"Qzvbeta"}));
     EXPECT_EQ(CloseWithoutSaving(a), 0u);
-    EXPECT_EQ("Qzvold\r\nQzvalpha\r\n", ReadFile(folder + "\\qcustom.dic"));
+    EXPECT_EQ("Qzvold\r\nQzvalpha\r\n", ReadWholeFile(folder + "\\qcustom.dic"));
     EXPECT_EQ(CloseWithoutSaving(b), 0u);
-    EXPECT_EQ("Qzvold\r\nQzvalpha\r\nQzvbeta\r\n", ReadFile(folder + "\\qcustom.dic"));
+    EXPECT_EQ("Qzvold\r\nQzvalpha\r\nQzvbeta\r\n", ReadWholeFile(folder + "\\qcustom.dic"));
 }
 
 // Without any one of its dictionary files the program ends at once, code 0,
@@ -264,7 +258,7 @@ TEST(LetterProgram, AMissingDictionaryFileEndsStartUpSilently)
             if (file != missing)
                 files.push_back(file);
         std::string folder = ProgramFolderWith("letter-missing", "Lettrix32.exe", files, "Lettrix32.exe");
-        ProgramRun run = StartProgram(folder + "\\Lettrix32.exe", "", folder);
+        ProgramRun run = StartLetterProgram("", folder);
         ASSERT_TRUE(run.started);
         HWND anyWindow = NULL;
         for (int i = 0; i < 300 && WaitForSingleObject(run.info.hProcess, 20) == WAIT_TIMEOUT; i++) {
@@ -298,7 +292,7 @@ TEST(LetterProgram, SendGoesThroughTheMailLibraryBesideTheProgram)
     ASSERT_NE(WaitForLetterView(run), (HWND)0);
     PostMessageA(FindWindowOfProcess(run.info.dwProcessId, "BRFRAME"), WM_COMMAND, CMD_SEND, 0);
     std::string record;
-    EXPECT_TRUE(WaitUntil([&] { return !(record = ReadFile(folder + "\\mapi_sends.txt")).empty(); }));
+    EXPECT_TRUE(WaitUntil([&] { return !(record = ReadWholeFile(folder + "\\mapi_sends.txt")).empty(); }));
     EXPECT_NE(std::string::npos, record.find("flags=03000001")) << record;
     EXPECT_NE(std::string::npos, record.find("title=Brivant Resume - Letter\n")) << record;
     EXPECT_NE(std::string::npos, record.find("file=" + letter + "\n")) << record;
@@ -316,8 +310,7 @@ TEST(LetterProgram, ExportToATargetThatCannotBeWrittenIsReportedAndTheLetterKeep
     ASSERT_TRUE(CopyFileA(SavedLetter().c_str(), letter.c_str(), FALSE));
     std::string taken = folder + "\\taken.rtf";
     CreateDirectoryA(taken.c_str(), NULL);
-    std::string dist = DistFolder();
-    ProgramRun run = StartProgram(dist + "\\Lettrix32.exe", letter, dist);
+    ProgramRun run = StartLetterProgram(letter);
     ASSERT_TRUE(run.started);
     HWND view = WaitForLetterView(run);
     ASSERT_NE(view, (HWND)0);
@@ -341,10 +334,10 @@ TEST(LetterProgram, ExportToATargetThatCannotBeWrittenIsReportedAndTheLetterKeep
     EXPECT_TRUE(GetFileAttributesA(taken.c_str()) & FILE_ATTRIBUTE_DIRECTORY);
     EXPECT_EQ(std::vector<std::string>{"mine.brl"}, FilesIn(folder)) << "nothing written";
 
-    std::string before = ReadFile(letter);
+    std::string before = ReadWholeFile(letter);
     DeleteFileA(letter.c_str());
     SendMessageA(frame, WM_COMMAND, CMD_SAVE, 0);
-    EXPECT_EQ(before.size(), ReadFile(letter).size()) << "saved under its own name";
+    EXPECT_EQ(before.size(), ReadWholeFile(letter).size()) << "saved under its own name";
     EXPECT_EQ(std::vector<std::string>{"mine.brl"}, FilesIn(folder));
     EXPECT_EQ(caption, WindowText(view));
     EXPECT_EQ(CloseWithoutSaving(run), 0u);
@@ -367,7 +360,7 @@ TEST(LetterProgram, GoStartsAndRaisesTheResumeProgramAndNamesAMissingContactProg
                                            {"SPELL.dic", "spell.tab", "ram.dic", "qcustom.dic", "rcustom.dic"},
                                            "Lettrix32.exe");
     ASSERT_TRUE(CopyFileA((DistFolder() + "\\Cvkit32.exe").c_str(), (folder + "\\Cvkit32.exe").c_str(), FALSE));
-    ProgramRun run = StartProgram(folder + "\\Lettrix32.exe", SavedLetter(), folder);
+    ProgramRun run = StartLetterProgram(SavedLetter(), folder);
     ASSERT_TRUE(run.started);
     ASSERT_NE(WaitForLetterView(run), (HWND)0);
     HWND frame = FindWindowOfProcess(run.info.dwProcessId, "BRFRAME");
