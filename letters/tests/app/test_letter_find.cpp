@@ -13,11 +13,6 @@
 
 namespace {
 
-void Click(HWND dialog, int id)
-{
-    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)GetDlgItem(dialog, id));
-}
-
 std::string At(int slot, int field, int offset)
 {
     return std::to_string(slot) + ":" + std::to_string(field) + ":" + std::to_string(offset);
@@ -104,7 +99,7 @@ protected:
         SetDlgItemTextA(dialog, IDC_LFIND_WHAT, text);
         size_t seen = g_DialogDriver.seen.size();
         for (int k = 0; k < 30 && g_DialogDriver.seen.size() == seen; k++) {
-            Click(dialog, IDC_LFIND_NEXT);
+            Press(dialog, IDC_LFIND_NEXT);
             if (g_DialogDriver.seen.size() == seen)
                 found.push_back(At(g_MarkSlot, g_MarkField, g_MarkOffset));
         }
@@ -198,7 +193,7 @@ TEST_F(LetterFind, AMatchMovesTheViewAndDoneSelectsItsType)
     int markX = 0, markY = 0;
     std::vector<std::string> boxes = Run(CMD_FIND, [&](HWND dialog) {
         SetDlgItemTextA(dialog, IDC_LFIND_WHAT, "Zephyr");
-        Click(dialog, IDC_LFIND_NEXT);
+        Press(dialog, IDC_LFIND_NEXT);
         page = doc->header->currentPage;
         scrollX = doc->header->scrollX;
         scrollY = doc->header->scrollY;
@@ -234,8 +229,8 @@ TEST_F(LetterFind, AMatchMovesTheViewAndDoneSelectsItsType)
     doc->header->scrollY = 9;
     boxes = Run(CMD_FIND, [&](HWND dialog) {
         SetDlgItemTextA(dialog, IDC_LFIND_WHAT, "Zephyr");
-        Click(dialog, IDC_LFIND_NEXT);
-        Click(dialog, IDC_LFIND_NEXT);
+        Press(dialog, IDC_LFIND_NEXT);
+        Press(dialog, IDC_LFIND_NEXT);
         page = doc->header->currentPage;
         scrollY = doc->header->scrollY;
     });
@@ -253,13 +248,13 @@ TEST_F(LetterFind, ReplaceActsOnceOnAShownMatch)
     std::vector<std::string> boxes = Run(CMD_REPLACE, [&](HWND dialog) {
         SetDlgItemTextA(dialog, IDC_LFIND_WHAT, "Grew");
         SetDlgItemTextA(dialog, IDC_LREPLACE_WITH, "Raised Grew");
-        Click(dialog, IDC_LREPLACE_ONE);  // before any Find Next: nothing
+        Press(dialog, IDC_LREPLACE_ONE);  // before any Find Next: nothing
         EXPECT_STREQ(doc->section[body]->text, "Grew sales");
-        Click(dialog, IDC_LFIND_NEXT);
-        Click(dialog, IDC_LREPLACE_ONE);
-        Click(dialog, IDC_LREPLACE_ONE);  // twice on one match: once
+        Press(dialog, IDC_LFIND_NEXT);
+        Press(dialog, IDC_LREPLACE_ONE);
+        Press(dialog, IDC_LREPLACE_ONE);  // twice on one match: once
         EXPECT_STREQ(doc->section[body]->text, "Raised Grew sales");
-        Click(dialog, IDC_LFIND_NEXT);  // goes on after the inserted text
+        Press(dialog, IDC_LFIND_NEXT);  // goes on after the inserted text
     });
     EXPECT_EQ(boxes, (std::vector<std::string>{"End of document reached"}));
     EXPECT_EQ(doc->modified, 1);
@@ -297,7 +292,7 @@ TEST_F(LetterFind, ReplaceAllAndTheFieldsBounds)
         std::vector<std::string> boxes = Run(CMD_REPLACE, [&](HWND dialog) {
             SetDlgItemTextA(dialog, IDC_LFIND_WHAT, c.find);
             SetDlgItemTextA(dialog, IDC_LREPLACE_WITH, c.with);
-            Click(dialog, IDC_LREPLACE_ALL);
+            Press(dialog, IDC_LREPLACE_ALL);
         });
         EXPECT_EQ(boxes, (std::vector<std::string>{c.message})) << c.with;
         EXPECT_EQ(std::string(doc->section[body]->text), c.text) << c.with;
@@ -331,11 +326,11 @@ TEST_F(LetterFind, EveryByteIsKeptThroughFindAndReplace)
     Run(CMD_REPLACE, [&](HWND dialog) {
         SetDlgItemTextA(dialog, IDC_LFIND_WHAT, "teh");
         SetDlgItemTextA(dialog, IDC_LREPLACE_WITH, "the");
-        Click(dialog, IDC_LFIND_NEXT);
-        Click(dialog, IDC_LREPLACE_ONE);
+        Press(dialog, IDC_LFIND_NEXT);
+        Press(dialog, IDC_LREPLACE_ONE);
         SetDlgItemTextA(dialog, IDC_LFIND_WHAT, "\x80 12");
         SetDlgItemTextA(dialog, IDC_LREPLACE_WITH, "\x80 13");
-        Click(dialog, IDC_LREPLACE_ALL);
+        Press(dialog, IDC_LREPLACE_ALL);
     });
     std::string expected = text;
     expected.replace(expected.find("teh"), 3, "the");
