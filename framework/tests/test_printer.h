@@ -71,25 +71,33 @@ inline void WritePrintedExpectation(const char* name, const std::vector<std::vec
 }
 
 // A fixture `Frame` whose print jobs go to the test printer, through the
-// Print dialog as the user left it on that printer; skipped unless
-// `checkScript` runs it with BRIVANT_PRINT_TESTS=1.
+// Print dialog as the user left it on that printer, or straight to
+// `printer`, a device context of it; skipped unless `checkScript` runs it
+// with BRIVANT_PRINT_TESTS=1.
 template <class Frame>
 class OnTestPrinter : public Frame {
 protected:
+    HDC printer = 0;
+
     explicit OnTestPrinter(const char* checkScript) : script(checkScript) {}
     void SetUp() override
     {
         if (!PrinterTestsWanted())
             GTEST_SKIP() << "real print jobs run from " << script << " (BRIVANT_PRINT_TESTS=1)";
         Frame::SetUp();
-        std::string printer = TestPrinterName();
-        ASSERT_FALSE(printer.empty()) << "no printer: run tools/print-test-setup";
-        g_PrinterDevMode = SettingsForPrinter(printer);
-        ASSERT_TRUE(g_PrinterDevMode != 0) << printer;
+        std::string name = TestPrinterName();
+        ASSERT_FALSE(name.empty()) << "no printer: run tools/print-test-setup";
+        printer = CreateDCA("WINSPOOL", name.c_str(), NULL, NULL);
+        ASSERT_TRUE(printer != NULL) << name;
+        g_PrinterDevMode = SettingsForPrinter(name);
+        ASSERT_TRUE(g_PrinterDevMode != 0) << name;
         CreateDirectoryA("printed", NULL);
     }
     void TearDown() override
     {
+        if (printer)
+            DeleteDC(printer);
+        printer = 0;
         if (g_PrinterDevMode)
             GlobalFree(g_PrinterDevMode);
         g_PrinterDevMode = 0;

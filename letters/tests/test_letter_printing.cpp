@@ -149,24 +149,18 @@ PrintState StateOf(LetterDocument* doc)
             g_LogPixelsX, g_LogPixelsY, g_PageWidth, g_PageHeight, g_OutputDC};
 }
 
-class LetterPrintToPdf : public ::testing::Test {
+class LetterPrintToPdf : public OnTestPrinter<::testing::Test> {
 protected:
-    HDC printer = 0;
     PrintedLetter* letter = 0;
     LetterDocument* doc = 0;
 
+    LetterPrintToPdf() : OnTestPrinter("print_check.sh") {}
     void SetUp() override
     {
-        if (!PrinterTestsWanted())
-            GTEST_SKIP() << "real print jobs run from print_check.sh (BRIVANT_PRINT_TESTS=1)";
+        OnTestPrinter::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         InitScreenMetrics();
-        std::string name = TestPrinterName();
-        ASSERT_FALSE(name.empty()) << "no printer: run tools/print-test-setup";
-        printer = CreateDCA("WINSPOOL", name.c_str(), NULL, NULL);
-        ASSERT_TRUE(printer != NULL) << name;
-        g_PrinterDevMode = SettingsForPrinter(name);
-        ASSERT_TRUE(g_PrinterDevMode != 0) << name;
-        CreateDirectoryA("printed", NULL);
         letter = new PrintedLetter;
         doc = &letter->doc;
     }
@@ -174,11 +168,7 @@ protected:
     {
         StopAnsweringDialogs();
         delete letter;
-        if (printer)
-            DeleteDC(printer);
-        if (g_PrinterDevMode)
-            GlobalFree(g_PrinterDevMode);
-        g_PrinterDevMode = 0;
+        OnTestPrinter::TearDown();
     }
 
     // Body paragraphs until the printer needs exactly two pages for the letter,

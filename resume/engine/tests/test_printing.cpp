@@ -150,34 +150,24 @@ private:
     }
 };
 
-class PrintToPdf : public ::testing::Test {
+class PrintToPdf : public OnTestPrinter<::testing::Test> {
 protected:
-    HDC printer = 0;
     ResumeDocument* doc = 0;
 
+    PrintToPdf() : OnTestPrinter("print_check.sh") {}
     void SetUp() override
     {
-        if (!PrinterTestsWanted())
-            GTEST_SKIP() << "real print jobs run from print_check.sh (BRIVANT_PRINT_TESTS=1)";
+        OnTestPrinter::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         EnsureFileTestProgram();
         CloseTestDocuments();
-        std::string name = TestPrinterName();
-        ASSERT_FALSE(name.empty()) << "no printer: run tools/print-test-setup";
-        printer = CreateDCA("WINSPOOL", name.c_str(), NULL, NULL);
-        ASSERT_TRUE(printer != NULL) << name;
-        g_PrinterDevMode = SettingsForPrinter(name);
-        ASSERT_TRUE(g_PrinterDevMode != 0) << name;
-        CreateDirectoryA("printed", NULL);
     }
     void TearDown() override
     {
         StopAnsweringDialogs();
         CloseTestDocuments();
-        if (printer)
-            DeleteDC(printer);
-        if (g_PrinterDevMode)
-            GlobalFree(g_PrinterDevMode);
-        g_PrinterDevMode = 0;
+        OnTestPrinter::TearDown();
     }
 
     void AddPosition(int n)
