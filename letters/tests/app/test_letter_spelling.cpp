@@ -341,10 +341,7 @@ TEST_F(LetterSpelling, TextBytesOfEveryValueStayAsTheyAre)
     ASSERT_TRUE(SaveLetterFile(doc));
     std::string saved = SavedText(path);
     ASSERT_EQ(saved.size(), expected.size());
-    size_t at = 0;
-    while (at < saved.size() && saved[at] == expected[at])
-        at++;
-    EXPECT_EQ(at, saved.size()) << "the saved text differs at byte " << at;
+    EXPECT_EQ(std::string::npos, FirstDifference(saved, expected)) << "the byte where the saved text differs";
     EXPECT_NE(std::string(doc->section[body]->text).find(" steh. "), std::string::npos);
     DeleteFileA(path.c_str());
 }

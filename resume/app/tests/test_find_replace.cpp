@@ -313,10 +313,7 @@ TEST_F(FindReplace, TextBytesOfEveryValueStayAsTheyAre)
     ASSERT_TRUE(SaveResumeFile(doc));
     std::string saved = SavedText(path.c_str());
     ASSERT_EQ(saved.size(), expected.size());
-    size_t at = 0;
-    while (at < saved.size() && saved[at] == expected[at])
-        at++;
-    EXPECT_EQ(at, saved.size()) << "the saved text differs at byte " << at;
+    EXPECT_EQ(std::string::npos, FirstDifference(saved, expected)) << "the byte where the saved text differs";
     DeleteFileA(path.c_str());
 
     // "café" is found and drawn red, the rest of its line black.

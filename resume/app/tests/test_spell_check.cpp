@@ -411,10 +411,7 @@ TEST_F(SpellCheck, TextBytesOfEveryValueStayAsTheyAre)
     ASSERT_TRUE(SaveResumeFile(doc));
     std::string saved = SavedText(path);
     ASSERT_EQ(saved.size(), expected.size());
-    size_t at = 0;
-    while (at < saved.size() && saved[at] == expected[at])
-        at++;
-    EXPECT_EQ(at, saved.size()) << "the saved text differs at byte " << at;
+    EXPECT_EQ(std::string::npos, FirstDifference(saved, expected)) << "the byte where the saved text differs";
     EXPECT_NE(std::string(doc->section[workA]->text).find(" steh. "), std::string::npos);
     DeleteFileA(path.c_str());
 }
