@@ -5,6 +5,7 @@
 #include <string>
 #include <iterator>
 #include <vector>
+#include "test_support.h"
 
 struct ProgramRun {
     PROCESS_INFORMATION info;
@@ -49,13 +50,6 @@ bool WaitUntil(F done, DWORD milliseconds = 20000)
         Sleep(50);
     }
     return done();
-}
-
-inline std::string WindowText(HWND window)
-{
-    char text[512] = "";
-    GetWindowTextA(window, text, sizeof text);
-    return text;
 }
 
 struct WindowSearch {

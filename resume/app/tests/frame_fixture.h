@@ -11,6 +11,7 @@
 #include "document_table.h"
 #include "resume_document.h"
 #include "screen_metrics.h"
+#include "test_support.h"
 #include "page_view.h"
 #include "layout.h"
 #include "resource_ids.h"
@@ -83,13 +84,6 @@ inline int IsGreyed(int command)
 inline int IsChecked(int command)
 {
     return (GetMenuState(g_FrameMenu, command, MF_BYCOMMAND) & MF_CHECKED) ? 1 : 0;
-}
-
-inline std::string WindowText(HWND window)
-{
-    char text[1024] = "";
-    GetWindowTextA(window, text, sizeof text);
-    return text;
 }
 
 // The text of a message box: its static controls' texts, the icon's empty.
