@@ -8,6 +8,7 @@
 #include "letter_layout.h"
 #include "letter_ids.h"
 #include "frame_shell.h"
+#include "frame_menu_helpers.h"
 #include "dialog_driver.h"
 
 // Window classes, the program-wide resources and the frame, once per process.
@@ -67,23 +68,6 @@ inline void CloseEveryLetter()
             LetterDocumentAt(i)->modified = 0;
     CloseAllDocuments();
     PumpLetterMessages();
-}
-
-inline int IsGreyed(int command)
-{
-    return (GetMenuState(g_FrameMenu, command, MF_BYCOMMAND) & MF_GRAYED) ? 1 : 0;
-}
-
-inline int IsChecked(int command)
-{
-    return (GetMenuState(g_FrameMenu, command, MF_BYCOMMAND) & MF_CHECKED) ? 1 : 0;
-}
-
-inline std::string MenuText(int command)
-{
-    char text[128] = "";
-    GetMenuStringA(g_FrameMenu, command, text, sizeof text, MF_BYCOMMAND);
-    return text;
 }
 
 inline LRESULT Command(int command) { return SendMessageA(g_FrameWindow, WM_COMMAND, command, 0); }

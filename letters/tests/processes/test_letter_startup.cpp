@@ -10,7 +10,7 @@
 #include "letter_app.h"
 #include "letter_document.h"
 #include "letter_ids.h"
-#include "frame_shell.h"
+#include "frame_menu_helpers.h"
 #include "spelling.h"
 
 namespace {
@@ -36,11 +36,6 @@ BOOL CALLBACK FindDialog(HWND window, LPARAM lParam)
     return TRUE;
 }
 
-int Greyed(int command)
-{
-    return (GetMenuState(g_FrameMenu, command, MF_BYCOMMAND) & MF_GRAYED) ? 1 : 0;
-}
-
 // Every item of the menu, and which of them are usable.
 void NoteUsableItems()
 {
@@ -54,7 +49,7 @@ void NoteUsableItems()
                                 CMD_EXPERT_CONTENTS, CMD_ABOUT};
     g_Seen << "usable";
     for (int command : items)
-        if (!Greyed(command))
+        if (!IsGreyed(command))
             g_Seen << " " << command;
     g_Seen << "\n";
 }

@@ -14,6 +14,7 @@
 #include "search_state.h"
 #include "dialog_driver.h"
 #include "frame_shell.h"
+#include "frame_menu_helpers.h"
 #include "letter_bodies.h"
 
 // Whether a letter was laid out since ForgetLayout, seen in the kept row count.
@@ -165,18 +166,6 @@ inline LetterDocument* OpenTestLetter()
     MoveWindow(doc->view, 0, 0, 600, 400, TRUE);
     PumpMessages();
     return doc;
-}
-
-inline int IsGreyed(int command)
-{
-    return (GetMenuState(g_FrameMenu, command, MF_BYCOMMAND) & MF_GRAYED) ? 1 : 0;
-}
-
-inline std::string MenuText(int command)
-{
-    char text[64] = "";
-    GetMenuStringA(g_FrameMenu, command, text, sizeof text, MF_BYCOMMAND);
-    return text;
 }
 
 // Closes every letter without questions and clears the editing state.

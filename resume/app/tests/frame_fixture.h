@@ -12,6 +12,7 @@
 #include "resume_document.h"
 #include "screen_metrics.h"
 #include "test_support.h"
+#include "frame_menu_helpers.h"
 #include "page_view.h"
 #include "layout.h"
 #include "resource_ids.h"
@@ -74,16 +75,6 @@ inline void CloseEveryDocument()
             ResumeDocumentAt(i)->modified = 0;
     CloseAllDocuments();
     PumpMessages();
-}
-
-inline int IsGreyed(int command)
-{
-    return (GetMenuState(g_FrameMenu, command, MF_BYCOMMAND) & MF_GRAYED) ? 1 : 0;
-}
-
-inline int IsChecked(int command)
-{
-    return (GetMenuState(g_FrameMenu, command, MF_BYCOMMAND) & MF_CHECKED) ? 1 : 0;
 }
 
 // The text of a message box: its static controls' texts, the icon's empty.
