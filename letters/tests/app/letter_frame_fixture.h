@@ -9,6 +9,7 @@
 #include "letter_ids.h"
 #include "frame_shell.h"
 #include "frame_menu_helpers.h"
+#include "message_pump.h"
 #include "dialog_driver.h"
 
 // Window classes, the program-wide resources and the frame, once per process.
@@ -29,15 +30,6 @@ inline HWND StartLetterFrame()
     ShowWindow(frame, SW_SHOWNORMAL);
     UpdateWindow(frame);
     return frame;
-}
-
-inline void PumpLetterMessages()
-{
-    MSG msg;
-    while (PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
 }
 
 // A new letter of `kind`, as File > New Letter makes it, without the dialog.
@@ -67,7 +59,7 @@ inline void CloseEveryLetter()
         if (LetterDocumentAt(i)->view)
             LetterDocumentAt(i)->modified = 0;
     CloseAllDocuments();
-    PumpLetterMessages();
+    PumpMessages();
 }
 
 inline LRESULT Command(int command) { return SendMessageA(g_FrameWindow, WM_COMMAND, command, 0); }

@@ -15,6 +15,7 @@
 #include "dialog_driver.h"
 #include "frame_shell.h"
 #include "frame_menu_helpers.h"
+#include "message_pump.h"
 #include "letter_bodies.h"
 
 // Whether a letter was laid out since ForgetLayout, seen in the kept row count.
@@ -35,15 +36,6 @@ inline int RowsOf(LetterDocument* doc)
 }
 // Commands the test frame received.
 inline std::vector<int> g_FrameCommands;
-
-inline void PumpMessages()
-{
-    MSG msg;
-    while (PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-}
 
 inline LRESULT CALLBACK TestFrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {

@@ -13,6 +13,7 @@
 #include "screen_metrics.h"
 #include "test_support.h"
 #include "frame_menu_helpers.h"
+#include "message_pump.h"
 #include "page_view.h"
 #include "layout.h"
 #include "resource_ids.h"
@@ -35,15 +36,6 @@ inline HWND StartFrame()
     ShowWindow(frame, SW_SHOWNORMAL);
     UpdateWindow(frame);
     return frame;
-}
-
-inline void PumpMessages()
-{
-    MSG msg;
-    while (PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
 }
 
 // A new resume of `type` as File > New makes it, without the dialog.
