@@ -132,6 +132,16 @@ inline HWND VisibleDialogOf(DWORD process)
     return VisibleDialogOf(process, [](HWND) { return true; });
 }
 
+// The z-order position of a top-level window, 0 at the top.
+inline int ZOrder(HWND window)
+{
+    int at = 0;
+    for (HWND w = GetTopWindow(NULL); w; w = GetWindow(w, GW_HWNDNEXT), at++)
+        if (w == window)
+            return at;
+    return -1;
+}
+
 // Cancels any dialog the program shows, closes its frame, and returns the exit code.
 inline DWORD CloseProgram(ProgramRun& run, const char* frameClass)
 {

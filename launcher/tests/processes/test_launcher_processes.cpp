@@ -111,16 +111,6 @@ HWND WaitForDialogCaption(DWORD process, const std::string& caption, DWORD milli
     return WaitForDialogOf(process, [&](HWND dialog) { return WindowText(dialog) == caption; }, milliseconds);
 }
 
-// The z-order position of a top-level window, 0 at the top.
-int ZOrder(HWND window)
-{
-    int at = 0;
-    for (HWND w = GetTopWindow(NULL); w; w = GetWindow(w, GW_HWNDNEXT), at++)
-        if (w == window)
-            return at;
-    return -1;
-}
-
 // A program folder holding the named programs of build/dist and every file
 // they read.
 std::string SuiteFolder(const char* name, std::initializer_list<const char*> programs)

@@ -343,16 +343,6 @@ TEST(LetterProgram, ExportToATargetThatCannotBeWrittenIsReportedAndTheLetterKeep
     EXPECT_EQ(CloseWithoutSaving(run), 0u);
 }
 
-// The z-order position of a top-level window, 0 at the top.
-int ZOrder(HWND window)
-{
-    int at = 0;
-    for (HWND w = GetTopWindow(NULL); w; w = GetWindow(w, GW_HWNDNEXT), at++)
-        if (w == window)
-            return at;
-    return -1;
-}
-
 TEST(LetterProgram, GoStartsAndRaisesTheResumeProgramAndNamesAMissingContactProgram)
 {
     ASSERT_EQ(FindWindowA("RBFRAME", NULL), (HWND)0) << "another resume program is running";
