@@ -11,6 +11,7 @@
 #include "document_table.h"
 #include "resume_document.h"
 #include "screen_metrics.h"
+#include "section_list.h"
 #include "test_support.h"
 #include "frame_menu_helpers.h"
 #include "message_pump.h"
@@ -54,6 +55,24 @@ inline ResumeDocument* OpenNewResume(i16 type)
     UpdateMenuState();
     RenderResume(doc, 0);
     return doc;
+}
+
+// Frees every slot but the name block's (slot 0) and clears their texts.
+inline void KeepOnlyTheNameBlock(ResumeDocument* doc)
+{
+    for (int s = 1; s < SECTION_SLOTS; s++) {
+        doc->section[s]->type = SECTION_FREE;
+        ClearSectionText(doc->section[s]);
+    }
+}
+
+// Leaves the resume an empty name block and no headings.
+inline void EmptyTheResume(ResumeDocument* doc)
+{
+    KeepOnlyTheNameBlock(doc);
+    ClearSectionText(doc->section[0]);
+    for (int t = 0; t < SECTION_TYPES; t++)
+        CopyText(doc->header->heading[t], "", 50);
 }
 
 // Closes every document without questions and clears the editing state.

@@ -41,10 +41,7 @@ protected:
         CloseDialogAndDocuments();
         doc = OpenNewResume(RESUME_CHRONOLOGICAL);
         ASSERT_TRUE(doc);
-        for (int s = 1; s < SECTION_SLOTS; s++) {
-            doc->section[s]->type = SECTION_FREE;
-            ClearSectionText(doc->section[s]);
-        }
+        KeepOnlyTheNameBlock(doc);
         CopyText(doc->section[0]->text, "Jordan Sales", 1000);
         CopyText(doc->section[0]->field2, "Sales Plaza", 100);  // the second address column
         target = AddEntry(doc, SECTION_JOB_TARGET, "Sales director");

@@ -59,13 +59,7 @@ protected:
         CloseDialogAndDocuments();
         doc = OpenNewResume(RESUME_CHRONOLOGICAL);
         ASSERT_TRUE(doc);
-        for (int s = 0; s < SECTION_SLOTS; s++) {
-            if (s > 0)
-                doc->section[s]->type = SECTION_FREE;
-            ClearSectionText(doc->section[s]);
-        }
-        for (int t = 0; t < SECTION_TYPES; t++)
-            CopyText(doc->header->heading[t], "", 50);
+        EmptyTheResume(doc);
         CopyText(doc->section[0]->text, "good", 1000);
         doc->needsSpellCheck = 1;
         RenderResume(doc, 0);
