@@ -35,6 +35,20 @@ inline void ChooseItemText(HWND dialog, int list, const char* text)
     ChooseItem(dialog, list, index);
 }
 
+// Two clicks on item `index` of a list box, posted for its dialog's loop,
+// once the list has scrolled the item into view.
+inline void DoubleClickListItem(HWND list, int index)
+{
+    SendMessageA(list, LB_SETTOPINDEX, index, 0);
+    RECT r;
+    SendMessageA(list, LB_GETITEMRECT, index, (LPARAM)&r);
+    LPARAM at = MAKELPARAM(r.left + 4, (r.top + r.bottom) / 2);
+    PostMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageA(list, WM_LBUTTONUP, 0, at);
+    PostMessageA(list, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+    PostMessageA(list, WM_LBUTTONUP, 0, at);
+}
+
 inline std::vector<std::string> ListItems(HWND list)
 {
     std::vector<std::string> items;

@@ -270,15 +270,7 @@ TEST_F(Glossary, UseDoubleClickAndEnterPutTheLineOnTheClipboard)
     {
         DialogScript script({[](HWND dialog) {
             HWND list = GetDlgItem(dialog, IDC_GLOSSARY_LIST);
-            int item = (int)SendMessageA(list, LB_FINDSTRINGEXACT, -1, (LPARAM)"manage");
-            SendMessageA(list, LB_SETTOPINDEX, item, 0);
-            RECT r;
-            SendMessageA(list, LB_GETITEMRECT, item, (LPARAM)&r);
-            LPARAM at = MAKELPARAM(r.left + 4, (r.top + r.bottom) / 2);
-            PostMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
-            PostMessageA(list, WM_LBUTTONUP, 0, at);
-            PostMessageA(list, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
-            PostMessageA(list, WM_LBUTTONUP, 0, at);
+            DoubleClickListItem(list, (int)SendMessageA(list, LB_FINDSTRINGEXACT, -1, (LPARAM)"manage"));
         }});
         ShowActionWordGlossary();
     }
