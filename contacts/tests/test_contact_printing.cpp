@@ -86,8 +86,9 @@ protected:
                 continue;
             int y = g_TextCalls[i].y;
             EXPECT_LE(y + 10 * 62, 3000) << g_TextCalls[i].text;
-            if (i > 0 && y == 300 && g_TextCalls[i - 1].y > 300)  // moved to a new page
+            if (i > 0 && y == 300 && g_TextCalls[i - 1].y > 300) {  // moved to a new page
                 EXPECT_GT(g_TextCalls[i - 1].y + 2 * 62 + 10 * 62, 3000) << g_TextCalls[i].text;
+            }
         }
     }
     // The index of the first call that drew `text`, -1 when none did.

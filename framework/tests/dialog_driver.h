@@ -119,11 +119,18 @@ inline std::string DialogItemText(HWND dialog, int id)
     return text;
 }
 
+// A button's click as its dialog hears it: the BN_CLICKED command, which
+// reaches the dialog even from a disabled button.
+inline void Press(HWND dialog, int id)
+{
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)GetDlgItem(dialog, id));
+}
+
 // Checks the radio button `id` of the group first..last, as a click would.
 inline void ClickRadioButton(HWND dialog, int first, int last, int id)
 {
     CheckRadioButton(dialog, first, last, id);
-    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)GetDlgItem(dialog, id));
+    Press(dialog, id);
 }
 
 // Runs once the dialog has finished starting up (a thread timer fires from

@@ -2,9 +2,13 @@
 // run one at a time with BRIVANT_PRINT_TESTS=1 and BRIVANT_PRINT_QUEUE.
 #pragma once
 #include <windows.h>
+#include <gtest/gtest.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <string>
+#include <vector>
+#include "print_job.h"
 
 inline bool PrinterTestsWanted()
 {
@@ -45,3 +49,61 @@ inline HGLOBAL SettingsForPrinter(const std::string& printer)
     ClosePrinter(handle);
     return settings;
 }
+
+// Leaves testbin\printed\NAME.expected for the PDF check: the pages
+// `first` to `last` (1-based) of `pages`, each a list of its texts, on US
+// Letter paper.
+inline void WritePrintedExpectation(const char* name, const std::vector<std::vector<std::string>>& pages, int first,
+                                    int last)
+{
+    std::string text = "pages " + std::to_string(last - first + 1) + "\n";
+    text += "size 612 x 792\n";
+    for (int p = first; p <= last; p++) {
+        text += "page " + std::to_string(p) + "\n";
+        for (const std::string& line : pages[p - 1])
+            text += "text " + line + "\n";
+    }
+    std::string path = std::string("printed\\") + name + ".expected";
+    FILE* file = fopen(path.c_str(), "wb");
+    ASSERT_TRUE(file != NULL) << path;
+    fwrite(text.data(), 1, text.size(), file);
+    fclose(file);
+}
+
+// A fixture `Frame` whose print jobs go to the test printer, through the
+// Print dialog as the user left it on that printer, or straight to
+// `printer`, a device context of it; skipped unless `checkScript` runs it
+// with BRIVANT_PRINT_TESTS=1.
+template <class Frame>
+class OnTestPrinter : public Frame {
+protected:
+    HDC printer = 0;
+
+    explicit OnTestPrinter(const char* checkScript) : script(checkScript) {}
+    void SetUp() override
+    {
+        if (!PrinterTestsWanted())
+            GTEST_SKIP() << "real print jobs run from " << script << " (BRIVANT_PRINT_TESTS=1)";
+        Frame::SetUp();
+        std::string name = TestPrinterName();
+        ASSERT_FALSE(name.empty()) << "no printer: run tools/print-test-setup";
+        printer = CreateDCA("WINSPOOL", name.c_str(), NULL, NULL);
+        ASSERT_TRUE(printer != NULL) << name;
+        g_PrinterDevMode = SettingsForPrinter(name);
+        ASSERT_TRUE(g_PrinterDevMode != 0) << name;
+        CreateDirectoryA("printed", NULL);
+    }
+    void TearDown() override
+    {
+        if (printer)
+            DeleteDC(printer);
+        printer = 0;
+        if (g_PrinterDevMode)
+            GlobalFree(g_PrinterDevMode);
+        g_PrinterDevMode = 0;
+        Frame::TearDown();
+    }
+
+private:
+    const char* script;
+};

@@ -1,5 +1,6 @@
-// Helpers the tests and the test tools share: a whole file read as bytes
-// and the busy blocks of the process heap.
+// Helpers the tests and the test tools share: a whole file read as bytes, a
+// window's text, the first byte where two texts differ, and the busy blocks
+// of the process heap.
 #pragma once
 #include <windows.h>
 #include <stdio.h>
@@ -18,6 +19,22 @@ inline std::string ReadWholeFile(const std::string& path)
         bytes.append(block, got);
     fclose(file);
     return bytes;
+}
+
+inline std::string WindowText(HWND window)
+{
+    char text[1024] = "";
+    GetWindowTextA(window, text, sizeof text);
+    return text;
+}
+
+// The first byte at which `a` and `b` differ; npos where they are the same.
+inline size_t FirstDifference(const std::string& a, const std::string& b)
+{
+    size_t at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at])
+        at++;
+    return at == a.size() && at == b.size() ? std::string::npos : at;
 }
 
 // Busy blocks of the process heap (where the global memory blocks live),

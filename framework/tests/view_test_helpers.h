@@ -3,6 +3,7 @@
 // toolbar strip.
 #pragma once
 #include <windows.h>
+#include <gtest/gtest.h>
 
 // One row of a region table as a layout leaves it.
 struct RegionTableRow {
@@ -29,6 +30,30 @@ int LoadRegionRows(Header* h, int tableRows, const RegionTableRow* rows, int cou
     h->scrollY = 0;
     h->selectedRegion = -1;
     return count;
+}
+
+// Tab and Shift+Tab in `view` over a two-page table whose region 5 is the
+// band before page 2's first row: Tab walks 0 to 8 past that band, then to
+// no selection and round again; Shift+Tab walks back. `h` is the
+// view's document header.
+template <class Header>
+void ExpectTabWalksBothPages(HWND view, Header* h)
+{
+    const int forward[] = {0, 1, 2, 3, 4, 6, 7, 8, -1, 0};
+    for (int expected : forward) {
+        SendMessageA(view, WM_KEYDOWN, VK_TAB, 0);
+        EXPECT_EQ(expected, h->selectedRegion) << "Tab";
+    }
+    h->selectedRegion = -1;
+    SendMessageA(view, WM_KEYDOWN, VK_SHIFT, 0);
+    const int backward[] = {8, 7, 6, 4, 3, 2, 1, 0, -1};
+    for (int expected : backward) {
+        SendMessageA(view, WM_KEYDOWN, VK_TAB, 0);
+        EXPECT_EQ(expected, h->selectedRegion) << "Shift+Tab";
+    }
+    SendMessageA(view, WM_KEYUP, VK_SHIFT, 0);
+    SendMessageA(view, WM_KEYDOWN, VK_TAB, 0);
+    EXPECT_EQ(0, h->selectedRegion) << "Tab after Shift is let go";
 }
 
 inline COLORREF WindowPixel(HWND window, int x, int y)

@@ -19,7 +19,7 @@ void SetF1(bool down)
 }
 
 template <class F>
-bool WaitUntil(F done, DWORD milliseconds = 15000)
+bool PumpUntil(F done, DWORD milliseconds = 15000)
 {
     for (DWORD waited = 0; waited < milliseconds; waited += 50) {
         if (done())
@@ -218,7 +218,7 @@ TEST_F(LauncherWindow, TheGoCommandsStartByFullPathOnceOrNameTheMissingProgram)
 
     g_SoundsAsked.clear();
     SendMessageA(g_FrameWindow, WM_COMMAND, CMD_GO_CONTACTS, 0);
-    EXPECT_TRUE(WaitUntil([] { return FindWindowA("JobcontactClass", NULL) != NULL; }));
+    EXPECT_TRUE(PumpUntil([] { return FindWindowA("JobcontactClass", NULL) != NULL; }));
     SendMessageA(g_FrameWindow, WM_COMMAND, CMD_GO_CONTACTS, 0);
     PumpMessages(1000);
     std::string notes = ReadWholeFile(folder + "\\Contabs32.started");
@@ -238,6 +238,6 @@ TEST_F(LauncherWindow, TheGoCommandsStartByFullPathOnceOrNameTheMissingProgram)
     HWND contacts = FindWindowA("JobcontactClass", NULL);
     if (contacts)
         PostMessageA(contacts, WM_CLOSE, 0, 0);
-    WaitUntil([] { return FindWindowA("JobcontactClass", NULL) == NULL; }, 5000);
+    PumpUntil([] { return FindWindowA("JobcontactClass", NULL) == NULL; }, 5000);
     SetProgramFolder(GetModuleHandleA(NULL));
 }

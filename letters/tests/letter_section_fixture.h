@@ -34,13 +34,6 @@ inline std::string LetterControlText(int id)
     return text;
 }
 
-inline std::string WindowText(HWND window)
-{
-    char text[256] = "";
-    GetWindowTextA(window, text, sizeof text);
-    return text;
-}
-
 inline void SetLetterControlText(int id, const std::string& text)
 {
     SetDlgItemTextA(LetterDialogWindow, id, text.c_str());

@@ -49,11 +49,6 @@ ContactShown Look(HWND dialog)
     return s;
 }
 
-void Press(HWND dialog, int id)
-{
-    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)GetDlgItem(dialog, id));
-}
-
 // Contact_Data over the loaded file: the presses in `moves`, each followed
 // by a look, then `button`.
 std::vector<ContactShown> Browse(LetterDocument* doc, std::vector<int> moves, int button)

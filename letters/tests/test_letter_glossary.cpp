@@ -5,20 +5,9 @@
 #include "letter_ids.h"
 #include "glossary_dialog.h"
 #include "clipboard_helpers.h"
+#include "dialog_controls.h"
 
 namespace {
-
-std::vector<std::string> ListItems(HWND list)
-{
-    std::vector<std::string> items;
-    int count = (int)SendMessageA(list, LB_GETCOUNT, 0, 0);
-    for (int i = 0; i < count; i++) {
-        char line[512] = "";
-        SendMessageA(list, LB_GETTEXT, i, (LPARAM)line);
-        items.push_back(line);
-    }
-    return items;
-}
 
 BOOL CALLBACK CollectStatics(HWND child, LPARAM lParam)
 {
@@ -43,15 +32,7 @@ DialogAnswer Act(int button, std::function<void(HWND)> act)
 // Two clicks on item `index` of the glossary's list.
 void DoubleClickItem(HWND dialog, int index)
 {
-    HWND list = GetDlgItem(dialog, IDC_LETTER_GLOSSARY_LIST);
-    SendMessageA(list, LB_SETTOPINDEX, index, 0);
-    RECT r;
-    SendMessageA(list, LB_GETITEMRECT, index, (LPARAM)&r);
-    LPARAM at = MAKELPARAM(r.left + 4, (r.top + r.bottom) / 2);
-    PostMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
-    PostMessageA(list, WM_LBUTTONUP, 0, at);
-    PostMessageA(list, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
-    PostMessageA(list, WM_LBUTTONUP, 0, at);
+    DoubleClickListItem(GetDlgItem(dialog, IDC_LETTER_GLOSSARY_LIST), index);
 }
 
 // Lets the display's copy of the clipboard catch up with a change made here,

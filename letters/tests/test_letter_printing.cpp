@@ -149,24 +149,18 @@ PrintState StateOf(LetterDocument* doc)
             g_LogPixelsX, g_LogPixelsY, g_PageWidth, g_PageHeight, g_OutputDC};
 }
 
-class LetterPrintToPdf : public ::testing::Test {
+class LetterPrintToPdf : public OnTestPrinter<::testing::Test> {
 protected:
-    HDC printer = 0;
     PrintedLetter* letter = 0;
     LetterDocument* doc = 0;
 
+    LetterPrintToPdf() : OnTestPrinter("print_check.sh") {}
     void SetUp() override
     {
-        if (!PrinterTestsWanted())
-            GTEST_SKIP() << "real print jobs run from print_check.sh (BRIVANT_PRINT_TESTS=1)";
+        OnTestPrinter::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         InitScreenMetrics();
-        std::string name = TestPrinterName();
-        ASSERT_FALSE(name.empty()) << "no printer: run tools/print-test-setup";
-        printer = CreateDCA("WINSPOOL", name.c_str(), NULL, NULL);
-        ASSERT_TRUE(printer != NULL) << name;
-        g_PrinterDevMode = SettingsForPrinter(name);
-        ASSERT_TRUE(g_PrinterDevMode != 0) << name;
-        CreateDirectoryA("printed", NULL);
         letter = new PrintedLetter;
         doc = &letter->doc;
     }
@@ -174,11 +168,7 @@ protected:
     {
         StopAnsweringDialogs();
         delete letter;
-        if (printer)
-            DeleteDC(printer);
-        if (g_PrinterDevMode)
-            GlobalFree(g_PrinterDevMode);
-        g_PrinterDevMode = 0;
+        OnTestPrinter::TearDown();
     }
 
     // Body paragraphs until the printer needs exactly two pages for the letter,
@@ -240,19 +230,6 @@ protected:
         int right = dpiX * 17 / 2 - (h->rightMargin + 30) * dpiX / 100;
         return (left + ((right - left - size.cx) >> 1)) * 72.0 / dpiX;
     }
-
-    // Leaves testbin\printed\NAME.expected for the PDF check.
-    void WriteExpected(const char* name, const std::vector<std::vector<std::string>>& pages, int first, int last)
-    {
-        std::string text = "pages " + std::to_string(last - first + 1) + "\n";
-        text += "size 612 x 792\n";
-        for (int p = first; p <= last; p++) {
-            text += "page " + std::to_string(p) + "\n";
-            for (const std::string& line : pages[p - 1])
-                text += "text " + line + "\n";
-        }
-        WriteWholeFile(std::string("printed\\") + name + ".expected", text);
-    }
 };
 
 // Job "letter-all": the Print dialog offers the printer's two pages, "All"
@@ -267,7 +244,7 @@ TEST_F(LetterPrintToPdf, BothPagesOfATwoPageLetter)
     std::vector<std::vector<std::string>> pages = PrinterPageTexts();
     ASSERT_EQ(2u, pages.size());
     ASSERT_GE(pages[1].size(), 3u) << "the second page holds a paragraph, the phrase and the name";
-    WriteExpected("letter-all", pages, 1, 2);
+    WritePrintedExpectation("letter-all", pages, 1, 2);
     char left[128];
     snprintf(left, sizeof left, "left March %.1f\nleft Maren %.1f\n", (doc->header->leftMargin - 15) * 72 / 100.0,
              CentredNameLeft());
@@ -295,7 +272,7 @@ TEST_F(LetterPrintToPdf, PagesThreeToNineOfATwoPageLetterPrintPageTwo)
         return;
     std::vector<std::vector<std::string>> pages = PrinterPageTexts();
     ASSERT_EQ(2u, pages.size());
-    WriteExpected("letter-range", pages, 2, 2);
+    WritePrintedExpectation("letter-range", pages, 2, 2);
     PrintState before = StateOf(doc);
     EXPECT_EQ(1, PrintLetterPages(doc, printer, 3, 9));
     EXPECT_TRUE(before == StateOf(doc));

@@ -11,29 +11,10 @@ std::string ExePath()
     return DistFolder() + "\\Contabs32.exe";
 }
 
-std::string Caption(HWND window)
-{
-    char text[512] = "";
-    GetWindowTextA(window, text, sizeof text);
-    return text;
-}
-
 // A top-level dialog or message box of the process.
 HWND WaitForDialog(const ProgramRun& run, DWORD milliseconds = 20000)
 {
     return WaitForWindowOfProcess(run, "#32770", milliseconds);
-}
-
-// Waits until `done` holds, or `milliseconds` pass.
-template <class F>
-bool WaitUntil(F done, DWORD milliseconds = 15000)
-{
-    for (DWORD waited = 0; waited < milliseconds; waited += 50) {
-        if (done())
-            return true;
-        Sleep(50);
-    }
-    return done();
 }
 
 std::string StaticTexts(HWND box)
@@ -103,7 +84,7 @@ protected:
         PostMessageA(choice, WM_COMMAND, MAKEWPARAM(IDC_CHOICE_OK, BN_CLICKED), 0);
         HWND form = 0;
         WaitUntil([&] { return (form = FindWindowExA(main, NULL, "#32770", NULL)) != NULL; });
-        WaitUntil([&] { return Caption(main) == "Huntlog Manager - [untitled.brd] - ( 1 of  1)"; });
+        WaitUntil([&] { return WindowText(main) == "Huntlog Manager - [untitled.brd] - ( 1 of  1)"; });
         WaitForInputIdle(run.info.hProcess, 10000);
         return form;
     }
@@ -114,7 +95,7 @@ TEST_F(ContactProcesses, TheStartChoiceThenANewDatabase)
     HWND choice = WaitForDialog(run);
     ASSERT_NE(choice, (HWND)0);
     WaitForInputIdle(run.info.hProcess, 10000);  // the dialog is set up
-    EXPECT_EQ(CONTACT_PROGRAM_TITLE, Caption(choice));
+    EXPECT_EQ(CONTACT_PROGRAM_TITLE, WindowText(choice));
     EXPECT_EQ(BST_CHECKED, SendMessageA(GetDlgItem(choice, IDC_NEW_DATABASE), BM_GETCHECK, 0, 0));
     EXPECT_EQ(BST_UNCHECKED, SendMessageA(GetDlgItem(choice, IDC_OPEN_EXISTING), BM_GETCHECK, 0, 0));
     // Before the form the window follows the size rule, centred.
@@ -128,8 +109,8 @@ TEST_F(ContactProcesses, TheStartChoiceThenANewDatabase)
     PostMessageA(choice, WM_COMMAND, MAKEWPARAM(IDC_CHOICE_OK, BN_CLICKED), 0);
     HWND form = 0;
     ASSERT_TRUE(WaitUntil([&] { return (form = FindWindowExA(main, NULL, "#32770", NULL)) != NULL; }));
-    EXPECT_TRUE(WaitUntil([&] { return Caption(main) == "Huntlog Manager - [untitled.brd] - ( 1 of  1)"; }))
-        << Caption(main);
+    EXPECT_TRUE(WaitUntil([&] { return WindowText(main) == "Huntlog Manager - [untitled.brd] - ( 1 of  1)"; }))
+        << WindowText(main);
     // The form sets the window's size.
     RECT client;
     GetClientRect(form, &client);
@@ -145,9 +126,9 @@ TEST_F(ContactProcesses, CancelInTheStartChoiceLeavesTheEmptyWindow)
     PostMessageA(choice, WM_COMMAND, MAKEWPARAM(IDC_CHOICE_CANCEL, BN_CLICKED), 0);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(choice); }));
     EXPECT_EQ(FindWindowExA(main, NULL, "#32770", NULL), (HWND)0);
-    EXPECT_EQ(CONTACT_PROGRAM_TITLE, Caption(main));
+    EXPECT_EQ(CONTACT_PROGRAM_TITLE, WindowText(main));
     PostMessageA(main, WM_COMMAND, CMD_NEW, 0);
-    EXPECT_TRUE(WaitUntil([&] { return Caption(main) == "Huntlog Manager - [untitled.brd] - ( 1 of  1)"; }));
+    EXPECT_TRUE(WaitUntil([&] { return WindowText(main) == "Huntlog Manager - [untitled.brd] - ( 1 of  1)"; }));
 }
 
 TEST_F(ContactProcesses, SeventyPastedCharactersAreStoredAsFortyNine)
@@ -169,10 +150,10 @@ TEST_F(ContactProcesses, SeventyPastedCharactersAreStoredAsFortyNine)
     EXPECT_FALSE(Enabled(next));
     EXPECT_FALSE(Enabled(previous));
     PostMessageA(main, WM_COMMAND, CMD_CONTACT_NEW, 0);
-    ASSERT_TRUE(WaitUntil([&] { return Caption(main) == "Huntlog Manager - [untitled.brd] - ( 2 of  2)"; }));
+    ASSERT_TRUE(WaitUntil([&] { return WindowText(main) == "Huntlog Manager - [untitled.brd] - ( 2 of  2)"; }));
     EXPECT_TRUE(WaitUntil([&] { return !Enabled(next) && Enabled(previous); }));
     PostMessageA(main, WM_COMMAND, CMD_CONTACT_PREVIOUS, 0);
-    ASSERT_TRUE(WaitUntil([&] { return Caption(main) == "Huntlog Manager - [untitled.brd] - ( 1 of  2)"; }));
+    ASSERT_TRUE(WaitUntil([&] { return WindowText(main) == "Huntlog Manager - [untitled.brd] - ( 1 of  2)"; }));
     EXPECT_TRUE(WaitUntil([&] { return Enabled(next) && !Enabled(previous); }));
     SendMessageA(company, WM_GETTEXT, sizeof text, (LPARAM)text);
     EXPECT_EQ(seventy.substr(0, 49), text) << "record 1 kept what was pasted";
@@ -183,15 +164,15 @@ TEST_F(ContactProcesses, SeventyPastedCharactersAreStoredAsFortyNine)
     HWND saveAs = 0;
     ASSERT_TRUE(WaitUntil([&] {
         saveAs = WaitForDialog(run, 100);
-        return saveAs && Caption(saveAs) == "Save Job Contact file As:";
+        return saveAs && WindowText(saveAs) == "Save Job Contact file As:";
     }));
     HWND name = GetDlgItem(saveAs, 0x47C);  // the name box
     if (!name)
         name = GetDlgItem(saveAs, 0x480);
     SendMessageA(name, WM_SETTEXT, 0, (LPARAM)path.c_str());
     PostMessageA(saveAs, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-    ASSERT_TRUE(WaitUntil([&] { return Caption(main) == "Huntlog Manager - [pasted.brd] - ( 1 of  2)"; }))
-        << Caption(main);
+    ASSERT_TRUE(WaitUntil([&] { return WindowText(main) == "Huntlog Manager - [pasted.brd] - ( 1 of  2)"; }))
+        << WindowText(main);
     // The caption changes before the file is written.
     char bytes[8 + 2 * CONTACT_RECORD_SIZE];
     ASSERT_TRUE(WaitUntil([&] {
@@ -271,13 +252,13 @@ TEST(ContactCommandLine, AReadableFileOpensAtOnceOthersLeadToTheStartChoice)
         HWND main = WaitForWindowOfProcess(run, "JobcontactClass", 30000);
         ASSERT_NE(main, (HWND)0);
         if (c.caption) {
-            EXPECT_TRUE(WaitUntil([&] { return Caption(main) == c.caption; })) << Caption(main);
+            EXPECT_TRUE(WaitUntil([&] { return WindowText(main) == c.caption; })) << WindowText(main);
             EXPECT_EQ(WaitForDialog(run, 500), (HWND)0) << "no start choice";
         } else {
             HWND choice = WaitForDialog(run);
             EXPECT_NE(choice, (HWND)0) << c.argument;
-            EXPECT_EQ(CONTACT_PROGRAM_TITLE, Caption(choice)) << c.argument;
-            EXPECT_EQ(std::string(CONTACT_PROGRAM_TITLE), Caption(main));
+            EXPECT_EQ(CONTACT_PROGRAM_TITLE, WindowText(choice)) << c.argument;
+            EXPECT_EQ(std::string(CONTACT_PROGRAM_TITLE), WindowText(main));
         }
         EXPECT_EQ(0u, CloseProgram(run, "JobcontactClass")) << c.argument;
     }
@@ -332,10 +313,7 @@ TEST(ContactVersionInside, StartUpAndReport)
 {
     if (!getenv("BRIVANT_CONTACT_VERSION_CHILD"))
         GTEST_SKIP() << "run by ContactVersion.BothPlatformsStart";
-    g_WatchHook = SetWindowsHookExA(WH_GETMESSAGE, WatchStartup, NULL, GetCurrentThreadId());
-    PostThreadMessageA(GetCurrentThreadId(), WM_APP, 0, 0);
-    int code = ContactsMain(GetModuleHandleA(NULL), NULL, "", SW_SHOW);
-    UnhookWindowsHookEx(g_WatchHook);
+    int code = RunMainWatched(ContactsMain, WatchStartup, &g_WatchHook);
     ASSERT_EQ(code, 0);
     int report = g_WindowsNT ? 10 : 20;
     if (g_SeenGoItem == "&Write")
@@ -358,25 +336,17 @@ TEST(ContactVersion, BothPlatformsStart)
         const char* version;
         DWORD report;
     } cases[] = {{"huntlog_nt.exe", NULL, 19}, {"huntlog_95.exe", "win95", 26}};
-    char self[MAX_PATH];
-    GetModuleFileNameA(NULL, self, MAX_PATH);
     SetEnvironmentVariableA("BRIVANT_CONTACT_VERSION_CHILD", "1");
     for (const Case& c : cases) {
-        std::string key = std::string("Software\\Wine\\AppDefaults\\") + c.exeName;
         if (c.version) {
-            HKEY handle;
-            ASSERT_EQ(RegCreateKeyA(HKEY_CURRENT_USER, key.c_str(), &handle), ERROR_SUCCESS);
-            RegSetValueExA(handle, "Version", 0, REG_SZ, (const BYTE*)c.version, strlen(c.version) + 1);
-            RegCloseKey(handle);
+            ASSERT_TRUE(SetWindowsVersionOf(c.exeName, c.version)) << c.exeName;
         }
         std::string folder = MakeScratchFolder("contact-version");
-        std::string exe = folder + "\\" + c.exeName;
-        CopyFileA(self, exe.c_str(), FALSE);
-        ProgramRun run = StartProgram(exe, "--gtest_filter=ContactVersionInside.*", folder);
+        ProgramRun run = StartCopyOfThisTest(folder, c.exeName, "ContactVersionInside.*");
         ASSERT_TRUE(run.started);
         EXPECT_EQ(c.report, WaitForExit(run, 60000)) << c.exeName;
         if (c.version)
-            RegDeleteKeyA(HKEY_CURRENT_USER, key.c_str());
+            SetWindowsVersionOf(c.exeName, NULL);
     }
     SetEnvironmentVariableA("BRIVANT_CONTACT_VERSION_CHILD", NULL);
 }

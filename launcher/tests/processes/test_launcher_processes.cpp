@@ -4,6 +4,7 @@
 // clipboard, and a contact file from the contact program to a letter.
 #include <gtest/gtest.h>
 #include "process_helpers.h"
+#include "clipboard_helpers.h"
 #include "test_support.h"
 #include "dialog_driver.h"
 #include "launcher_ids.h"
@@ -14,45 +15,6 @@ namespace {
 
 const char* const LauncherClass = "mymainFRAME";
 const int ButtonTops[] = {99, 184, 268};  // the three buttons, top to bottom
-
-template <class F>
-bool WaitUntil(F done, DWORD milliseconds = 15000)
-{
-    for (DWORD waited = 0; waited < milliseconds; waited += 50) {
-        if (done())
-            return true;
-        Sleep(50);
-    }
-    return done();
-}
-
-std::string Caption(HWND window)
-{
-    char text[256] = "";
-    GetWindowTextA(window, text, sizeof text);
-    return text;
-}
-
-std::string BoxText(HWND box)
-{
-    char text[512] = "";
-    GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
-    return text;
-}
-
-std::string ClipboardText()
-{
-    std::string text;
-    if (!OpenClipboard(NULL))
-        return "(not opened)";
-    HANDLE data = GetClipboardData(CF_TEXT);
-    if (data) {
-        text = (const char*)GlobalLock(data);
-        GlobalUnlock(data);
-    }
-    CloseClipboard();
-    return text;
-}
 
 // A window of this process that holds the foreground until another takes it.
 HWND MakeForegroundWindowHere()
@@ -133,51 +95,20 @@ void CancelStartDialog(const ProgramRun& run, DWORD milliseconds = 3000)
 template <class F>
 HWND WaitForDialogOf(DWORD process, F matches, DWORD milliseconds = 15000)
 {
-    struct Search {
-        DWORD process;
-        F* matches;
-        HWND found;
-        static BOOL CALLBACK Look(HWND window, LPARAM lParam)
-        {
-            Search* search = (Search*)lParam;
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            char className[32] = "";
-            GetClassNameA(window, className, sizeof className);
-            if (owner == search->process && strcmp(className, "#32770") == 0 && IsWindowVisible(window) &&
-                (*search->matches)(window)) {
-                search->found = window;
-                return FALSE;
-            }
-            return TRUE;
-        }
-    } search = {process, &matches, NULL};
-    WaitUntil([&] {
-        EnumWindows(Search::Look, (LPARAM)&search);
-        return search.found != NULL;
-    }, milliseconds);
-    return search.found;
+    HWND found = NULL;
+    WaitUntil([&] { return (found = VisibleDialogOf(process, matches)) != NULL; }, milliseconds);
+    return found;
 }
 
 // The process's message box once it reads `text`.
 HWND WaitForMessageBox(DWORD process, const std::string& text, DWORD milliseconds = 15000)
 {
-    return WaitForDialogOf(process, [&](HWND box) { return BoxText(box) == text; }, milliseconds);
+    return WaitForDialogOf(process, [&](HWND box) { return MessageBoxText(box) == text; }, milliseconds);
 }
 
 HWND WaitForDialogCaption(DWORD process, const std::string& caption, DWORD milliseconds = 15000)
 {
-    return WaitForDialogOf(process, [&](HWND dialog) { return Caption(dialog) == caption; }, milliseconds);
-}
-
-// The z-order position of a top-level window, 0 at the top.
-int ZOrder(HWND window)
-{
-    int at = 0;
-    for (HWND w = GetTopWindow(NULL); w; w = GetWindow(w, GW_HWNDNEXT), at++)
-        if (w == window)
-            return at;
-    return -1;
+    return WaitForDialogOf(process, [&](HWND dialog) { return WindowText(dialog) == caption; }, milliseconds);
 }
 
 // A program folder holding the named programs of build/dist and every file
@@ -220,13 +151,13 @@ TEST_F(LauncherProcesses, TheLauncherLeavesTheClipboardAlone)
     {
         Launcher launcher;
         ASSERT_TRUE(launcher.Start(DistFolder()));
-        EXPECT_EQ("The Brivant Resume", Caption(launcher.window));
-        EXPECT_EQ("kept by the launcher", ClipboardText());
+        EXPECT_EQ("The Brivant Resume", WindowText(launcher.window));
+        EXPECT_EQ("kept by the launcher", ClipboardTextOf());
         PostMessageA(launcher.window, WM_COMMAND, CMD_EXIT, 0);
         EXPECT_EQ(0u, WaitForExit(launcher.run, 20000));
         launcher.run.started = 0;
     }
-    EXPECT_EQ("kept by the launcher", ClipboardText());
+    EXPECT_EQ("kept by the launcher", ClipboardTextOf());
 }
 
 // From a copy of the program folder whose name holds spaces, with stand-ins
@@ -275,9 +206,9 @@ TEST_F(LauncherProcesses, ButtonsAndGoMenuStartOrBringForwardThePrograms)
         PostMessageA(launcher.window, WM_COMMAND, CMD_GO_RESUME, 0);
         HWND box = WaitForWindowOfProcess(launcher.run, "#32770", 15000);
         ASSERT_NE(box, (HWND)0);
-        EXPECT_TRUE(WaitUntil([&] { return BoxText(box) == "Error Finding Brivant Resume Application"; }))
-            << BoxText(box);
-        EXPECT_EQ("The Brivant Resume", Caption(box));
+        EXPECT_TRUE(WaitUntil([&] { return MessageBoxText(box) == "Error Finding Brivant Resume Application"; }))
+            << MessageBoxText(box);
+        EXPECT_EQ("The Brivant Resume", WindowText(box));
         PostMessageA(box, WM_COMMAND, IDOK, 0);
         EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box); }));
         EXPECT_TRUE(IsWindow(launcher.window));
@@ -371,7 +302,7 @@ TEST_F(LauncherProcesses, EachProgramStartsOnceAndComesForwardFromEveryGoMenu)
             ProgramRun started = RunOfWindow(to);
             CancelStartDialog(started);
             CloseHandle(started.info.hProcess);
-            EXPECT_EQ(c.title, Caption(to)) << c.what;
+            EXPECT_EQ(c.title, WindowText(to)) << c.what;
         }
         EXPECT_EQ(1, WindowsOfClass(c.toClass)) << c.what;
         EXPECT_EQ(to, FindWindowA(c.toClass, NULL)) << c.what;
@@ -434,7 +365,7 @@ TEST_F(LauncherProcesses, GoToAMissingProgramNamesItInAMessage)
         HWND box = WaitForMessageBox(run.info.dwProcessId, c.message);
         EXPECT_NE(box, (HWND)0) << c.exe << " " << c.message;
         if (box) {
-            EXPECT_EQ(c.caption, Caption(box)) << c.exe;
+            EXPECT_EQ(c.caption, WindowText(box)) << c.exe;
             PostMessageA(box, WM_COMMAND, IDOK, 0);
             EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box); })) << c.exe;
         }
@@ -593,7 +524,7 @@ TEST_F(LauncherProcesses, ASecondStartOfEachProgram)
         ProgramRun first;
         HWND frame = StartAndSettle(first, p);
         ASSERT_NE(frame, (HWND)0) << p.exe;
-        std::string caption = Caption(frame);
+        std::string caption = WindowText(frame);
         HWND here = MakeForegroundWindowHere();
         WaitUntil([&] { return GetForegroundWindow() == here; }, 3000);
         if (p.oneInstance) {
@@ -602,7 +533,7 @@ TEST_F(LauncherProcesses, ASecondStartOfEachProgram)
             EXPECT_FALSE(ShowedAWindow(second, 30000)) << p.exe;
             EXPECT_EQ(1u, WaitForExit(second, 30000)) << p.exe;
             EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == frame; }, 3000)) << p.exe;
-            EXPECT_EQ(caption, Caption(frame)) << p.exe;
+            EXPECT_EQ(caption, WindowText(frame)) << p.exe;
             EXPECT_EQ(WaitForWindowOfProcess(first, "#32770", 300), (HWND)0) << p.exe << ": nothing opened";
         } else {
             ProgramRun second;
@@ -627,11 +558,11 @@ TEST_F(LauncherProcesses, TheEditorsAndTheContactProgramEmptyTheClipboardAtStart
         PutOnClipboard("before the start");
         ProgramRun run;
         ASSERT_NE(StartAndSettle(run, p), (HWND)0) << p.exe;
-        EXPECT_EQ("", ClipboardText()) << p.exe << " at start";
+        EXPECT_EQ("", ClipboardTextOf()) << p.exe << " at start";
         PutOnClipboard("before the exit");
-        ASSERT_EQ("before the exit", ClipboardText());
+        ASSERT_EQ("before the exit", ClipboardTextOf());
         EXPECT_EQ(0u, CloseProgram(run, p.frameClass)) << p.exe;
-        EXPECT_EQ("", ClipboardText()) << p.exe << " at exit";
+        EXPECT_EQ("", ClipboardTextOf()) << p.exe << " at exit";
     }
 }
 
@@ -681,7 +612,7 @@ bool AnswerFileDialog(DWORD process, const std::string& caption, const std::stri
         name = GetDlgItem(window, 0x47C);  // the name box
         if (!name)
             name = GetDlgItem(window, 0x480);
-        return Caption(window) == caption && name;
+        return WindowText(window) == caption && name;
     });
     if (!dialog)
         return false;
@@ -718,7 +649,7 @@ HWND OpenContactSectionDialog(DWORD process, HWND view, bool selected)
             PostMessageA(view, WM_KEYDOWN, VK_TAB, 0);
         PostMessageA(view, WM_KEYDOWN, VK_RETURN, 0);
         HWND shown = WaitForDialogOf(process, [](HWND) { return true; }, 5000);
-        if (!shown || Caption(shown) == "Contact Name & Address")
+        if (!shown || WindowText(shown) == "Contact Name & Address")
             return shown;
         PostMessageA(shown, WM_COMMAND, IDCANCEL, 0);
         WaitUntil([&] { return !IsWindow(shown); }, 5000);
@@ -784,7 +715,7 @@ TEST_F(LauncherProcesses, TheContactFileAcrossThePrograms)
             PostMessageA(main, WM_COMMAND, ContactNew, 0);
         char caption[64];
         snprintf(caption, sizeof caption, "Huntlog Manager - [untitled.brd] - (%2d of %2d)", n, n);
-        ASSERT_TRUE(WaitUntil([&] { return Caption(main) == caption; })) << Caption(main);
+        ASSERT_TRUE(WaitUntil([&] { return WindowText(main) == caption; })) << WindowText(main);
         for (int f = 0; f < 5; f++)
             SendMessageA(GetDlgItem(form, ContactFields[f].formControl), WM_SETTEXT, 0, (LPARAM)Contacts[n - 1][f]);
     }
@@ -792,7 +723,7 @@ TEST_F(LauncherProcesses, TheContactFileAcrossThePrograms)
     ASSERT_TRUE(AnswerFileDialog(contacts.info.dwProcessId, "Save Job Contact file As:", contactFile));
     const size_t threeContacts = CONTACT_HEADER_SIZE + 3 * CONTACT_RECORD_SIZE;
     ASSERT_TRUE(WaitUntil([&] { return ReadWholeFile(contactFile).size() == threeContacts; }));
-    EXPECT_EQ("Huntlog Manager - [contacts.brd] - ( 3 of  3)", Caption(main));
+    EXPECT_EQ("Huntlog Manager - [contacts.brd] - ( 3 of  3)", WindowText(main));
     std::string saved = ReadWholeFile(contactFile);
     for (int n = 1; n <= 3; n++)
         for (int f = 0; f < 5; f++)
@@ -831,8 +762,8 @@ TEST_F(LauncherProcesses, TheContactFileAcrossThePrograms)
 
     // Contabs32 changes contact 2's company and saves over the imported file.
     PostMessageA(main, WM_COMMAND, ContactPrevious, 0);
-    ASSERT_TRUE(WaitUntil([&] { return Caption(main) == "Huntlog Manager - [contacts.brd] - ( 2 of  3)"; }))
-        << Caption(main);
+    ASSERT_TRUE(WaitUntil([&] { return WindowText(main) == "Huntlog Manager - [contacts.brd] - ( 2 of  3)"; }))
+        << WindowText(main);
     SendMessageA(GetDlgItem(form, ContactFields[2].formControl), WM_SETTEXT, 0, (LPARAM) "Larkspur Instruments Ltd");
     PostMessageA(main, WM_COMMAND, ContactSave, 0);
     EXPECT_TRUE(WaitUntil([&] { return RecordField(ReadWholeFile(contactFile), 1, 2) == "Larkspur Instruments Ltd"; }))

@@ -8,6 +8,8 @@
 #include "letter_layout.h"
 #include "letter_ids.h"
 #include "frame_shell.h"
+#include "frame_menu_helpers.h"
+#include "message_pump.h"
 #include "dialog_driver.h"
 
 // Window classes, the program-wide resources and the frame, once per process.
@@ -28,15 +30,6 @@ inline HWND StartLetterFrame()
     ShowWindow(frame, SW_SHOWNORMAL);
     UpdateWindow(frame);
     return frame;
-}
-
-inline void PumpLetterMessages()
-{
-    MSG msg;
-    while (PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
 }
 
 // A new letter of `kind`, as File > New Letter makes it, without the dialog.
@@ -66,24 +59,7 @@ inline void CloseEveryLetter()
         if (LetterDocumentAt(i)->view)
             LetterDocumentAt(i)->modified = 0;
     CloseAllDocuments();
-    PumpLetterMessages();
-}
-
-inline int IsGreyed(int command)
-{
-    return (GetMenuState(g_FrameMenu, command, MF_BYCOMMAND) & MF_GRAYED) ? 1 : 0;
-}
-
-inline int IsChecked(int command)
-{
-    return (GetMenuState(g_FrameMenu, command, MF_BYCOMMAND) & MF_CHECKED) ? 1 : 0;
-}
-
-inline std::string MenuText(int command)
-{
-    char text[128] = "";
-    GetMenuStringA(g_FrameMenu, command, text, sizeof text, MF_BYCOMMAND);
-    return text;
+    PumpMessages();
 }
 
 inline LRESULT Command(int command) { return SendMessageA(g_FrameWindow, WM_COMMAND, command, 0); }

@@ -458,7 +458,7 @@ TEST_F(LetterClipboard, ShiftDelCtrlInsShiftInsTheArmedClickAndAltBackspaceInAVi
     auto press = [view](std::vector<WORD> held, WORD key) {
         SetForegroundWindow(g_FrameWindow);
         SetFocus(view->view);
-        PumpLetterMessages();
+        PumpMessages();
         ASSERT_EQ(view->view, GetFocus());
         for (WORD k : held)
             keybd_event((BYTE)k, 0, 0, 0);
@@ -466,13 +466,13 @@ TEST_F(LetterClipboard, ShiftDelCtrlInsShiftInsTheArmedClickAndAltBackspaceInAVi
         keybd_event((BYTE)key, 0, KEYEVENTF_KEYUP, 0);
         for (WORD k : held)
             keybd_event((BYTE)k, 0, KEYEVENTF_KEYUP, 0);
-        PumpLetterMessages();
+        PumpMessages();
         Sleep(50);
-        PumpLetterMessages();
+        PumpMessages();
     };
     SetForegroundWindow(g_FrameWindow);
     SetFocus(doc->view);
-    PumpLetterMessages();
+    PumpMessages();
     std::string records = AllRecords(doc);
 
     Select(doc, LETTER_CLOSING_PHRASE);

@@ -3,6 +3,7 @@
 // offsets of each match, the replacements and their bounds, the mark drawn
 // beside the text, and text bytes of every value kept.
 #include "letter_frame_fixture.h"
+#include "../letter_bodies.h"
 #include "letter_find.h"
 #include "search_state.h"
 #include "page_scroll.h"
@@ -11,11 +12,6 @@
 #include <vector>
 
 namespace {
-
-void Click(HWND dialog, int id)
-{
-    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)GetDlgItem(dialog, id));
-}
 
 std::string At(int slot, int field, int offset)
 {
@@ -54,22 +50,6 @@ protected:
         LetterFrame::SetUp();
         doc = OpenNewLetterInFrame(LETTER_KIND_APPLICATION);
         ASSERT_TRUE(doc);
-    }
-    // `count` more body paragraphs of about `length` characters.
-    void AddBodies(int count, int length)
-    {
-        for (int i = 0; i < count; i++)
-            AddLetterSection(LETTER_BODY, 150, doc->header->letterKind, doc);
-        NormalizeLetterSectionOrder(doc);
-        static const char words[] = "The paragraph runs on over many lines of the page. ";
-        for (int s = 0; s < LETTER_SECTION_SLOTS; s++) {
-            LetterSection* section = doc->section[s];
-            if (section->type != LETTER_BODY)
-                continue;
-            section->text[0] = 0;
-            while ((int)strlen(section->text) + (int)sizeof words < length)
-                strcat(section->text, words);
-        }
     }
     // Empties the texts of every section but the bodies.
     void EmptyTexts()
@@ -119,7 +99,7 @@ protected:
         SetDlgItemTextA(dialog, IDC_LFIND_WHAT, text);
         size_t seen = g_DialogDriver.seen.size();
         for (int k = 0; k < 30 && g_DialogDriver.seen.size() == seen; k++) {
-            Click(dialog, IDC_LFIND_NEXT);
+            Press(dialog, IDC_LFIND_NEXT);
             if (g_DialogDriver.seen.size() == seen)
                 found.push_back(At(g_MarkSlot, g_MarkField, g_MarkOffset));
         }
@@ -130,7 +110,7 @@ protected:
 TEST_F(LetterFind, WhatTheSearchFinds)
 {
     // Two bodies share their type's heading; a section not marked to use is passed over.
-    AddBodies(2, 60);
+    AddBodySections(doc, 2, 60);
     EmptyTexts();
     int sender = SlotOf(LETTER_SENDER);
     ASSERT_GE(sender, 0);
@@ -198,7 +178,7 @@ TEST_F(LetterFind, WhatTheSearchFinds)
 
 TEST_F(LetterFind, AMatchMovesTheViewAndDoneSelectsItsType)
 {
-    AddBodies(12, 600);
+    AddBodySections(doc, 12, 600);
     int last = -1;
     for (int s = 0; s < LETTER_SECTION_SLOTS; s++)
         if (doc->section[s]->type == LETTER_BODY)
@@ -213,7 +193,7 @@ TEST_F(LetterFind, AMatchMovesTheViewAndDoneSelectsItsType)
     int markX = 0, markY = 0;
     std::vector<std::string> boxes = Run(CMD_FIND, [&](HWND dialog) {
         SetDlgItemTextA(dialog, IDC_LFIND_WHAT, "Zephyr");
-        Click(dialog, IDC_LFIND_NEXT);
+        Press(dialog, IDC_LFIND_NEXT);
         page = doc->header->currentPage;
         scrollX = doc->header->scrollX;
         scrollY = doc->header->scrollY;
@@ -249,8 +229,8 @@ TEST_F(LetterFind, AMatchMovesTheViewAndDoneSelectsItsType)
     doc->header->scrollY = 9;
     boxes = Run(CMD_FIND, [&](HWND dialog) {
         SetDlgItemTextA(dialog, IDC_LFIND_WHAT, "Zephyr");
-        Click(dialog, IDC_LFIND_NEXT);
-        Click(dialog, IDC_LFIND_NEXT);
+        Press(dialog, IDC_LFIND_NEXT);
+        Press(dialog, IDC_LFIND_NEXT);
         page = doc->header->currentPage;
         scrollY = doc->header->scrollY;
     });
@@ -268,13 +248,13 @@ TEST_F(LetterFind, ReplaceActsOnceOnAShownMatch)
     std::vector<std::string> boxes = Run(CMD_REPLACE, [&](HWND dialog) {
         SetDlgItemTextA(dialog, IDC_LFIND_WHAT, "Grew");
         SetDlgItemTextA(dialog, IDC_LREPLACE_WITH, "Raised Grew");
-        Click(dialog, IDC_LREPLACE_ONE);  // before any Find Next: nothing
+        Press(dialog, IDC_LREPLACE_ONE);  // before any Find Next: nothing
         EXPECT_STREQ(doc->section[body]->text, "Grew sales");
-        Click(dialog, IDC_LFIND_NEXT);
-        Click(dialog, IDC_LREPLACE_ONE);
-        Click(dialog, IDC_LREPLACE_ONE);  // twice on one match: once
+        Press(dialog, IDC_LFIND_NEXT);
+        Press(dialog, IDC_LREPLACE_ONE);
+        Press(dialog, IDC_LREPLACE_ONE);  // twice on one match: once
         EXPECT_STREQ(doc->section[body]->text, "Raised Grew sales");
-        Click(dialog, IDC_LFIND_NEXT);  // goes on after the inserted text
+        Press(dialog, IDC_LFIND_NEXT);  // goes on after the inserted text
     });
     EXPECT_EQ(boxes, (std::vector<std::string>{"End of document reached"}));
     EXPECT_EQ(doc->modified, 1);
@@ -312,7 +292,7 @@ TEST_F(LetterFind, ReplaceAllAndTheFieldsBounds)
         std::vector<std::string> boxes = Run(CMD_REPLACE, [&](HWND dialog) {
             SetDlgItemTextA(dialog, IDC_LFIND_WHAT, c.find);
             SetDlgItemTextA(dialog, IDC_LREPLACE_WITH, c.with);
-            Click(dialog, IDC_LREPLACE_ALL);
+            Press(dialog, IDC_LREPLACE_ALL);
         });
         EXPECT_EQ(boxes, (std::vector<std::string>{c.message})) << c.with;
         EXPECT_EQ(std::string(doc->section[body]->text), c.text) << c.with;
@@ -346,11 +326,11 @@ TEST_F(LetterFind, EveryByteIsKeptThroughFindAndReplace)
     Run(CMD_REPLACE, [&](HWND dialog) {
         SetDlgItemTextA(dialog, IDC_LFIND_WHAT, "teh");
         SetDlgItemTextA(dialog, IDC_LREPLACE_WITH, "the");
-        Click(dialog, IDC_LFIND_NEXT);
-        Click(dialog, IDC_LREPLACE_ONE);
+        Press(dialog, IDC_LFIND_NEXT);
+        Press(dialog, IDC_LREPLACE_ONE);
         SetDlgItemTextA(dialog, IDC_LFIND_WHAT, "\x80 12");
         SetDlgItemTextA(dialog, IDC_LREPLACE_WITH, "\x80 13");
-        Click(dialog, IDC_LREPLACE_ALL);
+        Press(dialog, IDC_LREPLACE_ALL);
     });
     std::string expected = text;
     expected.replace(expected.find("teh"), 3, "the");

@@ -3,6 +3,7 @@
 // dialog; closing the frame and the end of the session; Send; Go.
 #include "letter_frame_fixture.h"
 #include "mail_test_helpers.h"
+#include "clipboard_helpers.h"
 #include <fstream>
 #include <sstream>
 
@@ -25,20 +26,6 @@ void PutOnClipboard(UINT format, const char* text)
     GlobalUnlock(block);
     SetClipboardData(format, block);
     CloseClipboard();
-}
-
-std::string ClipboardText()
-{
-    std::string text;
-    if (OpenClipboard(g_FrameWindow)) {
-        HANDLE data = GetClipboardData(CF_TEXT);
-        if (data) {
-            text = (const char*)GlobalLock(data);
-            GlobalUnlock(data);
-        }
-        CloseClipboard();
-    }
-    return text;
 }
 
 std::string EditText(HWND edit)
@@ -170,7 +157,7 @@ TEST_F(LetterFrame, EditCommandsActOnTheSectionDialogsFocusedControl)
     SendMessageA(dialog.edit, EM_SETSEL, 0, 5);
     Command(CMD_CUT);
     EXPECT_EQ("Ms. Avery", EditText(dialog.edit));
-    EXPECT_EQ("Dear ", ClipboardText());
+    EXPECT_EQ("Dear ", ClipboardTextOf());
     UpdateLetterMenuState();
     EXPECT_FALSE(IsGreyed(CMD_UNDO)) << "the edit can undo the cut";
     Command(CMD_UNDO);

@@ -8,26 +8,9 @@
 
 namespace {
 
-class LetterOnPaper : public LetterFrame {
+class LetterOnPaper : public OnTestPrinter<LetterFrame> {
 protected:
-    void SetUp() override
-    {
-        if (!PrinterTestsWanted())
-            GTEST_SKIP() << "real print jobs run from letter_print_check.sh (BRIVANT_PRINT_TESTS=1)";
-        LetterFrame::SetUp();
-        std::string printer = TestPrinterName();
-        ASSERT_FALSE(printer.empty()) << "no printer: run tools/print-test-setup";
-        g_PrinterDevMode = SettingsForPrinter(printer);
-        ASSERT_TRUE(g_PrinterDevMode != 0) << printer;
-        CreateDirectoryA("printed", NULL);
-    }
-    void TearDown() override
-    {
-        if (g_PrinterDevMode)
-            GlobalFree(g_PrinterDevMode);
-        g_PrinterDevMode = 0;
-        LetterFrame::TearDown();
-    }
+    LetterOnPaper() : OnTestPrinter("letter_print_check.sh") {}
 };
 
 // Job "letter-menu": a letter that needs a check asks first; No, then OK in the

@@ -14,11 +14,6 @@
 
 namespace {
 
-void Click(HWND dialog, int id)
-{
-    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)GetDlgItem(dialog, id));
-}
-
 // The Spelling dialog still up (an ended dialog stays a window until its loop returns).
 int Open(HWND dialog)
 {
@@ -121,14 +116,14 @@ protected:
             words.push_back(ShownWord(dialog) + "@" + At(g_MarkSlot, g_MarkField, g_MarkOffset));
             EXPECT_EQ(g_MarkDocument, doc);
             EXPECT_EQ(g_HighlightMode, 2);
-            Click(dialog, IDC_SPELL_IGNORE);
+            Press(dialog, IDC_SPELL_IGNORE);
         }
         return words;
     }
     void ChangeTo(HWND dialog, const char* text)
     {
         SetDlgItemTextA(dialog, IDC_SPELL_CHANGE_TO, text);
-        Click(dialog, IDC_SPELL_CHANGE);
+        Press(dialog, IDC_SPELL_CHANGE);
     }
 };
 
@@ -334,11 +329,11 @@ TEST_F(LetterSpelling, TextBytesOfEveryValueStayAsTheyAre)
                 if (word == "teh")
                     ChangeTo(dialog, "the");
                 else if (word == "Zorblat")
-                    Click(dialog, IDC_SPELL_ADD);
+                    Press(dialog, IDC_SPELL_ADD);
                 else if (round == 1)
                     return;  // Cancel
                 else
-                    Click(dialog, IDC_SPELL_IGNORE);
+                    Press(dialog, IDC_SPELL_IGNORE);
             }
         });
     EXPECT_NE(std::find(shown.begin(), shown.end(), "Zorblat"), shown.end());
@@ -346,10 +341,7 @@ TEST_F(LetterSpelling, TextBytesOfEveryValueStayAsTheyAre)
     ASSERT_TRUE(SaveLetterFile(doc));
     std::string saved = SavedText(path);
     ASSERT_EQ(saved.size(), expected.size());
-    size_t at = 0;
-    while (at < saved.size() && saved[at] == expected[at])
-        at++;
-    EXPECT_EQ(at, saved.size()) << "the saved text differs at byte " << at;
+    EXPECT_EQ(std::string::npos, FirstDifference(saved, expected)) << "the byte where the saved text differs";
     EXPECT_NE(std::string(doc->section[body]->text).find(" steh. "), std::string::npos);
     DeleteFileA(path.c_str());
 }

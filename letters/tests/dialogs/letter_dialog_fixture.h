@@ -3,6 +3,7 @@
 // dialogs answered through the shared dialog driver.
 #pragma once
 #include "dialog_driver.h"
+#include "dialog_controls.h"
 #include "letter_app.h"
 #include "letter_document.h"
 #include "letter_layout.h"
@@ -47,57 +48,6 @@ inline DialogAnswer Answer(int button, std::function<void(HWND)> act = nullptr)
     answer.button = button;
     answer.act = std::move(act);
     return answer;
-}
-
-// Sends a click to a button and lets it notify its dialog before returning.
-inline void Click(HWND dialog, int id)
-{
-    SendMessageA(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
-}
-
-// Selects item `index` of a list box as the user does: the selection, then
-// the list's notification.
-inline void ChooseItem(HWND dialog, int list, int index)
-{
-    SendDlgItemMessageA(dialog, list, LB_SETCURSEL, index, 0);
-    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(list, LBN_SELCHANGE), (LPARAM)GetDlgItem(dialog, list));
-}
-
-inline void Notify(HWND dialog, int list, int code)
-{
-    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(list, code), (LPARAM)GetDlgItem(dialog, list));
-}
-
-inline std::vector<std::string> ListItems(HWND dialog, int list)
-{
-    std::vector<std::string> items;
-    int count = (int)SendDlgItemMessageA(dialog, list, LB_GETCOUNT, 0, 0);
-    for (int i = 0; i < count; i++) {
-        char text[256] = "";
-        SendDlgItemMessageA(dialog, list, LB_GETTEXT, i, (LPARAM)text);
-        items.push_back(text);
-    }
-    return items;
-}
-
-inline std::string SelectedItem(HWND dialog, int list)
-{
-    int index = (int)SendDlgItemMessageA(dialog, list, LB_GETCURSEL, 0, 0);
-    if (index < 0)
-        return "";
-    char text[256] = "";
-    SendDlgItemMessageA(dialog, list, LB_GETTEXT, index, (LPARAM)text);
-    return text;
-}
-
-inline int Checked(HWND dialog, int id)
-{
-    return IsDlgButtonChecked(dialog, id) == BST_CHECKED ? 1 : 0;
-}
-
-inline int Enabled(HWND dialog, int id)
-{
-    return IsWindowEnabled(GetDlgItem(dialog, id)) ? 1 : 0;
 }
 
 // A line the page drew and the font it was drawn in.

@@ -131,7 +131,7 @@ TEST_F(NewLetterDialog, ResultOfEveryChoice)
                 if (Enabled(dialog, id))
                     Click(dialog, id);
                 else  // a disabled choice: even its command is refused
-                    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)GetDlgItem(dialog, id));
+                    Press(dialog, id);
             }
         })});
         EXPECT_EQ(c.result, RunNewLetterDialog(c.allowOpen)) << what;
@@ -249,7 +249,7 @@ TEST_F(AddSectionDialog, AGreyedButtonsCommandAddsNothing)
     SetTypes({1, 8, 12, 13, 2});
     AnswerDialogs({Answer(IDC_DLG_CANCEL, [&](HWND dialog) {
         for (int id : {IDC_ADD_FREEFORM, IDC_ADD_DATE})
-            SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)GetDlgItem(dialog, id));
+            Press(dialog, id);
     })});
     RunAddLetterSectionDialog(doc);
     EXPECT_EQ((std::vector<int>{1, 8, 12, 13, 2}), Types());

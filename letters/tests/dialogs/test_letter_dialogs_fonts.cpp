@@ -24,18 +24,8 @@ protected:
         EXPECT_EQ(g_FrameWindow, g_DialogDriver.seen[0].owner);
     }
     FontEntry* Entry(int element) { return &doc->header->fonts[element]; }
-    static void ChooseFace(HWND dialog, const char* face)
-    {
-        int index = (int)SendDlgItemMessageA(dialog, IDC_FONT_FACE, LB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)face);
-        ASSERT_GE(index, 0) << face;
-        ChooseItem(dialog, IDC_FONT_FACE, index);
-    }
-    static void ChooseSize(HWND dialog, const char* size)
-    {
-        int index = (int)SendDlgItemMessageA(dialog, IDC_FONT_SIZE, LB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)size);
-        ASSERT_GE(index, 0) << size;
-        ChooseItem(dialog, IDC_FONT_SIZE, index);
-    }
+    static void ChooseFace(HWND dialog, const char* face) { ChooseItemText(dialog, IDC_FONT_FACE, face); }
+    static void ChooseSize(HWND dialog, const char* size) { ChooseItemText(dialog, IDC_FONT_SIZE, size); }
 };
 
 TEST_F(LetterFontsDialog, OpensOnTheEntryWithTheFacesSortedOnceEach)

@@ -20,17 +20,6 @@ std::string Caption(HWND window)
     return text;
 }
 
-template <class F>
-bool WaitUntil(F done, DWORD milliseconds = 15000)
-{
-    for (DWORD waited = 0; waited < milliseconds; waited += 50) {
-        if (done())
-            return true;
-        Sleep(50);
-    }
-    return done();
-}
-
 // The name Contact_Data shows first.
 std::string FirstNameShown(LetterDocument* doc)
 {

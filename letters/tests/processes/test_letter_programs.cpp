@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 #include <thread>
 #include "process_helpers.h"
 #include "dialog_driver.h"
@@ -14,32 +13,6 @@ namespace {
 
 const std::vector<std::string> LetterFiles = {"SPELL.dic", "spell.tab", "ram.dic", "qcustom.dic"};
 
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-template <class F>
-bool WaitFor(F done, int ms = 20000)
-{
-    for (int waited = 0; waited < ms; waited += 50) {
-        if (done())
-            return true;
-        Sleep(50);
-    }
-    return done();
-}
-
-std::string Text(HWND window)
-{
-    char text[512] = "";
-    GetWindowTextA(window, text, sizeof text);
-    return text;
-}
-
 // A letter file saved by the program itself (the start-up test's "save" run).
 std::string SavedLetter()
 {
@@ -48,14 +21,10 @@ std::string SavedLetter()
         return path;
     std::string folder = MakeScratchFolder("letter-files");
     std::string file = folder + "\\mine.brl";
-    char self[MAX_PATH];
-    GetModuleFileNameA(NULL, self, MAX_PATH);
     std::string program = ProgramFolderWith("letter-saver", "Lettrix32.exe", LetterFiles, "Lettrix32.exe");
-    std::string exe = program + "\\letter_startup_child.exe";
-    CopyFileA(self, exe.c_str(), FALSE);
     SetEnvironmentVariableA("BRIVANT_LETTER_SCENARIO", "save");
     SetEnvironmentVariableA("BRIVANT_SAVE_PATH", file.c_str());
-    ProgramRun run = StartProgram(exe, "--gtest_filter=LetterStartupInside.*", program);
+    ProgramRun run = StartCopyOfThisTest(program, "letter_startup_child.exe", "LetterStartupInside.*");
     SetEnvironmentVariableA("BRIVANT_LETTER_SCENARIO", NULL);
     SetEnvironmentVariableA("BRIVANT_SAVE_PATH", NULL);
     if (run.started)
@@ -69,7 +38,7 @@ std::string SavedLetter()
 HWND WaitForLetterView(const ProgramRun& run)
 {
     HWND view = NULL;
-    WaitFor([&] {
+    WaitUntil([&] {
         HWND frame = FindWindowOfProcess(run.info.dwProcessId, "BRFRAME");
         HWND client = frame ? FindWindowExA(frame, NULL, "MDIClient", NULL) : NULL;
         view = client ? FindWindowExA(client, NULL, "BRCHILD", NULL) : NULL;
@@ -78,37 +47,16 @@ HWND WaitForLetterView(const ProgramRun& run)
     return view;
 }
 
-std::string MessageText(HWND box)
-{
-    char text[512] = "";
-    GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
-    return text;
-}
-
 // A message box the process shows, once its text is in.
-struct BoxSearch {
-    DWORD process;
-    HWND found;
-};
-BOOL CALLBACK FindMessageBox(HWND window, LPARAM lParam)
-{
-    BoxSearch* search = (BoxSearch*)lParam;
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    char className[32] = "";
-    GetClassNameA(window, className, sizeof className);
-    if (owner == search->process && strcmp(className, "#32770") == 0 && IsWindowVisible(window) &&
-        !MessageText(window).empty()) {
-        search->found = window;
-        return FALSE;
-    }
-    return TRUE;
-}
 HWND MessageBoxOfProcess(DWORD process)
 {
-    BoxSearch search = {process, NULL};
-    EnumWindows(FindMessageBox, (LPARAM)&search);
-    return search.found;
+    return VisibleDialogOf(process, [](HWND box) { return !MessageBoxText(box).empty(); });
+}
+
+// The program in `folder` (build/dist unless named) started on `letter`.
+ProgramRun StartLetterProgram(const std::string& letter, const std::string& folder = DistFolder())
+{
+    return StartProgram(folder + "\\Lettrix32.exe", letter, folder);
 }
 
 // Closes the program, answering No to its save questions; its exit code.
@@ -129,8 +77,7 @@ TEST(LetterProgram, ACommandLineLetterOpensWithoutTheNewLetterDialog)
 {
     std::string letter = SavedLetter();
     ASSERT_FALSE(letter.empty());
-    std::string dist = DistFolder();
-    ProgramRun run = StartProgram(dist + "\\Lettrix32.exe", letter, dist);
+    ProgramRun run = StartLetterProgram(letter);
     ASSERT_TRUE(run.started);
     HWND view = WaitForLetterView(run);
     EXPECT_NE(view, (HWND)0);
@@ -142,11 +89,10 @@ TEST(LetterProgram, ASecondStartOpensASecondFrame)
 {
     std::string letter = SavedLetter();
     ASSERT_FALSE(letter.empty());
-    std::string dist = DistFolder();
-    ProgramRun first = StartProgram(dist + "\\Lettrix32.exe", letter, dist);
+    ProgramRun first = StartLetterProgram(letter);
     ASSERT_TRUE(first.started);
     ASSERT_NE(WaitForLetterView(first), (HWND)0);
-    ProgramRun second = StartProgram(dist + "\\Lettrix32.exe", letter, dist);
+    ProgramRun second = StartLetterProgram(letter);
     ASSERT_TRUE(second.started);
     EXPECT_NE(WaitForLetterView(second), (HWND)0) << "the second start runs on with a frame of its own";
     EXPECT_EQ(WaitForSingleObject(first.info.hProcess, 0), (DWORD)WAIT_TIMEOUT);
@@ -158,8 +104,7 @@ TEST(LetterProgram, CancelAtTheEndOfTheSessionKeepsTheProgramAndTheLetter)
 {
     std::string letter = SavedLetter();
     ASSERT_FALSE(letter.empty());
-    std::string dist = DistFolder();
-    ProgramRun run = StartProgram(dist + "\\Lettrix32.exe", letter, dist);
+    ProgramRun run = StartLetterProgram(letter);
     ASSERT_TRUE(run.started);
     HWND view = WaitForLetterView(run);
     ASSERT_NE(view, (HWND)0);
@@ -170,8 +115,8 @@ TEST(LetterProgram, CancelAtTheEndOfTheSessionKeepsTheProgramAndTheLetter)
     LRESULT answer = 99;
     std::thread ask([&] { answer = SendMessageA(frame, WM_QUERYENDSESSION, 0, 0); });
     HWND box = NULL;
-    EXPECT_TRUE(WaitFor([&] { return (box = MessageBoxOfProcess(run.info.dwProcessId)) != NULL; }));
-    std::string question = box ? MessageText(box) : "";
+    EXPECT_TRUE(WaitUntil([&] { return (box = MessageBoxOfProcess(run.info.dwProcessId)) != NULL; }));
+    std::string question = box ? MessageBoxText(box) : "";
     if (box)
         PostMessageA(box, WM_COMMAND, IDCANCEL, 0);
     ask.join();
@@ -195,7 +140,7 @@ TEST(LetterProgram, ExitWithoutAddedWordsLeavesTheCustomDictionaryAlone)
     }
     WIN32_FILE_ATTRIBUTE_DATA before = {}, after = {};
     GetFileAttributesExA(custom.c_str(), GetFileExInfoStandard, &before);
-    ProgramRun run = StartProgram(folder + "\\Lettrix32.exe", letter, folder);
+    ProgramRun run = StartLetterProgram(letter, folder);
     ASSERT_TRUE(run.started);
     HWND view = WaitForLetterView(run);
     ASSERT_NE(view, (HWND)0);
@@ -203,14 +148,14 @@ TEST(LetterProgram, ExitWithoutAddedWordsLeavesTheCustomDictionaryAlone)
     PostMessageA(FindWindowOfProcess(run.info.dwProcessId, "BRFRAME"), WM_COMMAND, CMD_EXIT, 0);
     EXPECT_EQ(WaitForExit(run, 20000), 0u);
     GetFileAttributesExA(custom.c_str(), GetFileExInfoStandard, &after);
-    EXPECT_EQ("zanzibarr\r\nquillery\r\n", ReadFile(custom));
+    EXPECT_EQ("zanzibarr\r\nquillery\r\n", ReadWholeFile(custom));
     EXPECT_EQ(0, CompareFileTime(&before.ftLastWriteTime, &after.ftLastWriteTime));
 }
 
 // A copy of the saved letter whose only text is `text`, in the first section.
 std::string LetterHolding(const std::string& text, const char* name)
 {
-    std::string bytes = ReadFile(SavedLetter());
+    std::string bytes = ReadWholeFile(SavedLetter());
     const size_t header = 5810, section = 2612, textAt = 12, inUseAt = 8;
     if (bytes.size() < header + section)
         return "";
@@ -227,11 +172,11 @@ std::string LetterHolding(const std::string& text, const char* name)
 HWND SpellingDialogOfProcess(const ProgramRun& run)
 {
     HWND dialog = NULL;
-    WaitFor([&] {
+    WaitUntil([&] {
         dialog = FindWindowOfProcess(run.info.dwProcessId, "#32770");
-        return dialog && Text(dialog) == "Spelling" && IsWindowVisible(dialog);
+        return dialog && WindowText(dialog) == "Spelling" && IsWindowVisible(dialog);
     });
-    return dialog && Text(dialog) == "Spelling" ? dialog : NULL;
+    return dialog && WindowText(dialog) == "Spelling" ? dialog : NULL;
 }
 
 // Tools > Spelling in the started program, Add on every word it reports,
@@ -251,8 +196,8 @@ std::vector<std::string> AddEveryWord(const ProgramRun& run)
         Sleep(200);
     }
     HWND box = NULL;
-    WaitFor([&] { return (box = MessageBoxOfProcess(run.info.dwProcessId)) != NULL; });
-    if (box && MessageText(box) == "Spell Check complete.")
+    WaitUntil([&] { return (box = MessageBoxOfProcess(run.info.dwProcessId)) != NULL; });
+    if (box && MessageBoxText(box) == "Spell Check complete.")
         PostMessageA(box, WM_COMMAND, IDOK, 0);
     else
         words.push_back("no end message");
@@ -271,13 +216,13 @@ TEST(LetterProgram, AWordAddedByTheResumeProgramIsStillReported)
     std::string folder = ProgramFolderWith("letter-words", "Lettrix32.exe", files, "Lettrix32.exe");
     std::ofstream(folder + "\\rcustom.dic", std::ios::binary) << "Qzvresume\r\n";
     std::ofstream(folder + "\\qcustom.dic", std::ios::binary) << "";
-    ProgramRun run = StartProgram(folder + "\\Lettrix32.exe", letter, folder);
+    ProgramRun run = StartLetterProgram(letter, folder);
     ASSERT_TRUE(run.started);
     ASSERT_NE(WaitForLetterView(run), (HWND)0);
     EXPECT_EQ(AddEveryWord(run), (std::vector<std::string>{"Qzvresume", "Qzvletter"}));
     EXPECT_EQ(CloseWithoutSaving(run), 0u);
-    EXPECT_EQ("Qzvresume\r\nQzvletter\r\n", ReadFile(folder + "\\qcustom.dic"));
-    EXPECT_EQ("Qzvresume\r\n", ReadFile(folder + "\\rcustom.dic"));
+    EXPECT_EQ("Qzvresume\r\nQzvletter\r\n", ReadWholeFile(folder + "\\qcustom.dic"));
+    EXPECT_EQ("Qzvresume\r\n", ReadWholeFile(folder + "\\rcustom.dic"));
 }
 
 // Two programs that read qcustom.dic at the same start each add a word:
@@ -289,18 +234,18 @@ TEST(LetterProgram, TwoProgramsAddingDifferentWordsLeaveBoth)
     ASSERT_FALSE(first.empty() || second.empty());
     std::string folder = ProgramFolderWith("letter-two", "Lettrix32.exe", LetterFiles, "Lettrix32.exe");
     std::ofstream(folder + "\\qcustom.dic", std::ios::binary) << "Qzvold\r\n";
-    ProgramRun a = StartProgram(folder + "\\Lettrix32.exe", first, folder);
+    ProgramRun a = StartLetterProgram(first, folder);
     ASSERT_TRUE(a.started);
     ASSERT_NE(WaitForLetterView(a), (HWND)0);
-    ProgramRun b = StartProgram(folder + "\\Lettrix32.exe", second, folder);
+    ProgramRun b = StartLetterProgram(second, folder);
     ASSERT_TRUE(b.started);
     ASSERT_NE(WaitForLetterView(b), (HWND)0);
     EXPECT_EQ(AddEveryWord(a), (std::vector<std::string>{"Qzvalpha"}));
     EXPECT_EQ(AddEveryWord(b), (std::vector<std::string>{"Qzvbeta"}));
     EXPECT_EQ(CloseWithoutSaving(a), 0u);
-    EXPECT_EQ("Qzvold\r\nQzvalpha\r\n", ReadFile(folder + "\\qcustom.dic"));
+    EXPECT_EQ("Qzvold\r\nQzvalpha\r\n", ReadWholeFile(folder + "\\qcustom.dic"));
     EXPECT_EQ(CloseWithoutSaving(b), 0u);
-    EXPECT_EQ("Qzvold\r\nQzvalpha\r\nQzvbeta\r\n", ReadFile(folder + "\\qcustom.dic"));
+    EXPECT_EQ("Qzvold\r\nQzvalpha\r\nQzvbeta\r\n", ReadWholeFile(folder + "\\qcustom.dic"));
 }
 
 // Without any one of its dictionary files the program ends at once, code 0,
@@ -313,7 +258,7 @@ TEST(LetterProgram, AMissingDictionaryFileEndsStartUpSilently)
             if (file != missing)
                 files.push_back(file);
         std::string folder = ProgramFolderWith("letter-missing", "Lettrix32.exe", files, "Lettrix32.exe");
-        ProgramRun run = StartProgram(folder + "\\Lettrix32.exe", "", folder);
+        ProgramRun run = StartLetterProgram("", folder);
         ASSERT_TRUE(run.started);
         HWND anyWindow = NULL;
         for (int i = 0; i < 300 && WaitForSingleObject(run.info.hProcess, 20) == WAIT_TIMEOUT; i++) {
@@ -347,7 +292,7 @@ TEST(LetterProgram, SendGoesThroughTheMailLibraryBesideTheProgram)
     ASSERT_NE(WaitForLetterView(run), (HWND)0);
     PostMessageA(FindWindowOfProcess(run.info.dwProcessId, "BRFRAME"), WM_COMMAND, CMD_SEND, 0);
     std::string record;
-    EXPECT_TRUE(WaitFor([&] { return !(record = ReadFile(folder + "\\mapi_sends.txt")).empty(); }));
+    EXPECT_TRUE(WaitUntil([&] { return !(record = ReadWholeFile(folder + "\\mapi_sends.txt")).empty(); }));
     EXPECT_NE(std::string::npos, record.find("flags=03000001")) << record;
     EXPECT_NE(std::string::npos, record.find("title=Brivant Resume - Letter\n")) << record;
     EXPECT_NE(std::string::npos, record.find("file=" + letter + "\n")) << record;
@@ -365,48 +310,37 @@ TEST(LetterProgram, ExportToATargetThatCannotBeWrittenIsReportedAndTheLetterKeep
     ASSERT_TRUE(CopyFileA(SavedLetter().c_str(), letter.c_str(), FALSE));
     std::string taken = folder + "\\taken.rtf";
     CreateDirectoryA(taken.c_str(), NULL);
-    std::string dist = DistFolder();
-    ProgramRun run = StartProgram(dist + "\\Lettrix32.exe", letter, dist);
+    ProgramRun run = StartLetterProgram(letter);
     ASSERT_TRUE(run.started);
     HWND view = WaitForLetterView(run);
     ASSERT_NE(view, (HWND)0);
-    std::string caption = Text(view);
+    std::string caption = WindowText(view);
     DWORD process = run.info.dwProcessId;
     HWND frame = FindWindowOfProcess(process, "BRFRAME");
 
     PostMessageA(frame, WM_COMMAND, CMD_EXPORT, 0);
     HWND dialog = NULL;
-    ASSERT_TRUE(WaitFor([&] { return (dialog = FindWindowOfProcess(process, "#32770")) && IsWindowVisible(dialog); }));
-    EXPECT_EQ("Export Quillon Letter file As:", Text(dialog));
+    ASSERT_TRUE(WaitUntil([&] { return (dialog = FindWindowOfProcess(process, "#32770")) && IsWindowVisible(dialog); }));
+    EXPECT_EQ("Export Quillon Letter file As:", WindowText(dialog));
     // Another extension, so that the dialog does not open the folder.
     std::string typed = folder + "\\taken.Unt";
     SendMessageA(GetDlgItem(dialog, cmb13), WM_SETTEXT, 0, (LPARAM)typed.c_str());
     PostMessageA(dialog, WM_COMMAND, IDOK, 0);
     HWND box = NULL;
-    ASSERT_TRUE(WaitFor([&] { return (box = MessageBoxOfProcess(process)) != NULL; }));
-    EXPECT_EQ("Error Saving File", MessageText(box));
+    ASSERT_TRUE(WaitUntil([&] { return (box = MessageBoxOfProcess(process)) != NULL; }));
+    EXPECT_EQ("Error Saving File", MessageBoxText(box));
     PostMessageA(box, WM_COMMAND, IDOK, 0);
-    ASSERT_TRUE(WaitFor([&] { return !IsWindow(box); }));
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }));
     EXPECT_TRUE(GetFileAttributesA(taken.c_str()) & FILE_ATTRIBUTE_DIRECTORY);
     EXPECT_EQ(std::vector<std::string>{"mine.brl"}, FilesIn(folder)) << "nothing written";
 
-    std::string before = ReadFile(letter);
+    std::string before = ReadWholeFile(letter);
     DeleteFileA(letter.c_str());
     SendMessageA(frame, WM_COMMAND, CMD_SAVE, 0);
-    EXPECT_EQ(before.size(), ReadFile(letter).size()) << "saved under its own name";
+    EXPECT_EQ(before.size(), ReadWholeFile(letter).size()) << "saved under its own name";
     EXPECT_EQ(std::vector<std::string>{"mine.brl"}, FilesIn(folder));
-    EXPECT_EQ(caption, Text(view));
+    EXPECT_EQ(caption, WindowText(view));
     EXPECT_EQ(CloseWithoutSaving(run), 0u);
-}
-
-// The z-order position of a top-level window, 0 at the top.
-int ZOrder(HWND window)
-{
-    int at = 0;
-    for (HWND w = GetTopWindow(NULL); w; w = GetWindow(w, GW_HWNDNEXT), at++)
-        if (w == window)
-            return at;
-    return -1;
 }
 
 TEST(LetterProgram, GoStartsAndRaisesTheResumeProgramAndNamesAMissingContactProgram)
@@ -416,21 +350,21 @@ TEST(LetterProgram, GoStartsAndRaisesTheResumeProgramAndNamesAMissingContactProg
                                            {"SPELL.dic", "spell.tab", "ram.dic", "qcustom.dic", "rcustom.dic"},
                                            "Lettrix32.exe");
     ASSERT_TRUE(CopyFileA((DistFolder() + "\\Cvkit32.exe").c_str(), (folder + "\\Cvkit32.exe").c_str(), FALSE));
-    ProgramRun run = StartProgram(folder + "\\Lettrix32.exe", SavedLetter(), folder);
+    ProgramRun run = StartLetterProgram(SavedLetter(), folder);
     ASSERT_TRUE(run.started);
     ASSERT_NE(WaitForLetterView(run), (HWND)0);
     HWND frame = FindWindowOfProcess(run.info.dwProcessId, "BRFRAME");
 
     PostMessageA(frame, WM_COMMAND, CMD_GO_RESUME, 0);
     HWND resume = NULL;
-    EXPECT_TRUE(WaitFor([&] { return (resume = FindWindowA("RBFRAME", NULL)) != NULL; }, 30000));
+    EXPECT_TRUE(WaitUntil([&] { return (resume = FindWindowA("RBFRAME", NULL)) != NULL; }, 30000));
     DWORD resumeProcess = 0;
     GetWindowThreadProcessId(resume, &resumeProcess);
     Sleep(1000);
     SetWindowPos(frame, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     ASSERT_LT(ZOrder(frame), ZOrder(resume));
     PostMessageA(frame, WM_COMMAND, CMD_GO_RESUME, 0);
-    EXPECT_TRUE(WaitFor([&] { return ZOrder(resume) < ZOrder(frame); }, 10000)) << "raised";
+    EXPECT_TRUE(WaitUntil([&] { return ZOrder(resume) < ZOrder(frame); }, 10000)) << "raised";
     HWND other = NULL;
     for (HWND w = FindWindowA("RBFRAME", NULL); w; w = FindWindowExA(NULL, w, "RBFRAME", NULL))
         if (w != resume)
@@ -440,9 +374,9 @@ TEST(LetterProgram, GoStartsAndRaisesTheResumeProgramAndNamesAMissingContactProg
     // No Contabs32 in the folder: the message names the contact program.
     PostMessageA(frame, WM_COMMAND, CMD_GO_CONTACTS, 0);
     HWND box = NULL;
-    EXPECT_TRUE(WaitFor([&] { return (box = MessageBoxOfProcess(run.info.dwProcessId)) != NULL; }));
-    EXPECT_EQ("Error Finding Huntlog Application", box ? MessageText(box) : "");
-    EXPECT_EQ("Quillon Letters", box ? Text(box) : "");
+    EXPECT_TRUE(WaitUntil([&] { return (box = MessageBoxOfProcess(run.info.dwProcessId)) != NULL; }));
+    EXPECT_EQ("Error Finding Huntlog Application", box ? MessageBoxText(box) : "");
+    EXPECT_EQ("Quillon Letters", box ? WindowText(box) : "");
     if (box)
         PostMessageA(box, WM_COMMAND, IDOK, 0);
 

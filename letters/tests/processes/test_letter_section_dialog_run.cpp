@@ -9,17 +9,6 @@
 
 namespace {
 
-template <class F>
-bool WaitUntil(F done, int ms = 20000)
-{
-    for (int waited = 0; waited < ms; waited += 50) {
-        if (done())
-            return true;
-        Sleep(50);
-    }
-    return done();
-}
-
 // A window's text, asked of its own process (controls of another process
 // answer only then).
 std::string TextOf(HWND window)
@@ -27,33 +16,6 @@ std::string TextOf(HWND window)
     char text[2100] = "";
     SendMessageA(window, WM_GETTEXT, sizeof text, (LPARAM)text);
     return text;
-}
-
-struct DialogSearch {
-    DWORD process;
-    HWND found;
-};
-
-BOOL CALLBACK FindVisibleDialog(HWND window, LPARAM lParam)
-{
-    DialogSearch* s = (DialogSearch*)lParam;
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    char className[32] = "";
-    GetClassNameA(window, className, sizeof className);
-    if (owner == s->process && strcmp(className, "#32770") == 0 && IsWindowVisible(window)) {
-        s->found = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-// A visible dialog of the process.
-HWND DialogOfProcess(DWORD process)
-{
-    DialogSearch search = {process, NULL};
-    EnumWindows(FindVisibleDialog, (LPARAM)&search);
-    return search.found;
 }
 
 // A new application letter saved by this process's own copy of the code.
@@ -121,7 +83,7 @@ TEST(LetterSectionDialogRun, TabAndEnterOpenTheSectionsDialogAndUseThenOkReaches
         PostMessageA(view, WM_KEYDOWN, VK_TAB, 0);
         PostMessageA(view, WM_KEYDOWN, VK_RETURN, 0);
         HWND shown = NULL;
-        ASSERT_TRUE(WaitUntil([&] { return (shown = DialogOfProcess(process)) != NULL; }, 5000)) << step;
+        ASSERT_TRUE(WaitUntil([&] { return (shown = VisibleDialogOf(process)) != NULL; }, 5000)) << step;
         seen.push_back(TextOf(shown));
         if (seen.back() == "Opening Paragraph") {
             dialog = shown;
@@ -147,7 +109,7 @@ TEST(LetterSectionDialogRun, TabAndEnterOpenTheSectionsDialogAndUseThenOkReaches
 
     // Typed into the opening again, then Escape in the edit: nothing changes.
     PostMessageA(view, WM_KEYDOWN, VK_RETURN, 0);
-    ASSERT_TRUE(WaitUntil([&] { return (dialog = DialogOfProcess(process)) != NULL; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return (dialog = VisibleDialogOf(process)) != NULL; }, 5000));
     EXPECT_EQ("Opening Paragraph", TextOf(dialog));
     edit = GetDlgItem(dialog, IDC_LSEC_PARAGRAPH);
     SendMessageA(edit, WM_SETTEXT, 0, (LPARAM) "typed and dropped");

@@ -10,7 +10,7 @@
 #include "letter_app.h"
 #include "letter_document.h"
 #include "letter_ids.h"
-#include "frame_shell.h"
+#include "frame_menu_helpers.h"
 #include "spelling.h"
 
 namespace {
@@ -36,11 +36,6 @@ BOOL CALLBACK FindDialog(HWND window, LPARAM lParam)
     return TRUE;
 }
 
-int Greyed(int command)
-{
-    return (GetMenuState(g_FrameMenu, command, MF_BYCOMMAND) & MF_GRAYED) ? 1 : 0;
-}
-
 // Every item of the menu, and which of them are usable.
 void NoteUsableItems()
 {
@@ -54,7 +49,7 @@ void NoteUsableItems()
                                 CMD_EXPERT_CONTENTS, CMD_ABOUT};
     g_Seen << "usable";
     for (int command : items)
-        if (!Greyed(command))
+        if (!IsGreyed(command))
             g_Seen << " " << command;
     g_Seen << "\n";
 }
@@ -157,15 +152,11 @@ LRESULT CALLBACK Poll(int code, WPARAM wParam, LPARAM lParam)
 std::string RunScenario(const char* scenario, const std::string& savePath = "",
                         const char* exeName = "letter_startup_child.exe")
 {
-    char self[MAX_PATH];
-    GetModuleFileNameA(NULL, self, MAX_PATH);
     std::string folder = ProgramFolderWith("letter-startup", "Lettrix32.exe",
                                            {"SPELL.dic", "spell.tab", "ram.dic", "qcustom.dic"}, "Lettrix32.exe");
-    std::string exe = folder + "\\" + exeName;
-    CopyFileA(self, exe.c_str(), FALSE);
     SetEnvironmentVariableA("BRIVANT_LETTER_SCENARIO", scenario);
     SetEnvironmentVariableA("BRIVANT_SAVE_PATH", savePath.c_str());
-    ProgramRun run = StartProgram(exe, "--gtest_filter=LetterStartupInside.*", folder);
+    ProgramRun run = StartCopyOfThisTest(folder, exeName, "LetterStartupInside.*");
     SetEnvironmentVariableA("BRIVANT_LETTER_SCENARIO", NULL);
     SetEnvironmentVariableA("BRIVANT_SAVE_PATH", NULL);
     if (!run.started)
@@ -189,10 +180,7 @@ TEST(LetterStartupInside, StartAnswerAndReport)
     if (!scenario)
         GTEST_SKIP() << "run by LetterStartup tests";
     g_Scenario = scenario;
-    g_Hook = SetWindowsHookExA(WH_GETMESSAGE, Poll, NULL, GetCurrentThreadId());
-    PostThreadMessageA(GetCurrentThreadId(), WM_APP, 0, 0);
-    int code = LettersMain(GetModuleHandleA(NULL), NULL, "", SW_SHOW);
-    UnhookWindowsHookEx(g_Hook);
+    int code = RunMainWatched(LettersMain, Poll, &g_Hook);
     g_Seen << "exit " << code << "\n";
     std::ofstream(TestProgramFolder() + "\\letter-startup-seen.txt") << g_Seen.str();
 }
@@ -236,17 +224,13 @@ TEST(LetterStartup, TheWindowsVersionNamesTheHelpFilesAndTheWordPadItem)
         {"letters_95.exe", "win95", "nt 0, item 604 &WordPad, help hql95.hlp, expert eql95.hlp\n"},
     };
     for (const Case& c : cases) {
-        std::string key = std::string("Software\\Wine\\AppDefaults\\") + c.exeName;
         if (c.version) {
-            HKEY handle;
-            ASSERT_EQ(RegCreateKeyA(HKEY_CURRENT_USER, key.c_str(), &handle), ERROR_SUCCESS);
-            RegSetValueExA(handle, "Version", 0, REG_SZ, (const BYTE*)c.version, strlen(c.version) + 1);
-            RegCloseKey(handle);
+            ASSERT_TRUE(SetWindowsVersionOf(c.exeName, c.version)) << c.exeName;
         }
         std::string expected = std::string("new letter from start, open existing enabled\n") + c.seen + "exit 0\ncode 0\n";
         EXPECT_EQ(expected, RunScenario("version", "", c.exeName)) << c.exeName;
         if (c.version)
-            RegDeleteKeyA(HKEY_CURRENT_USER, key.c_str());
+            SetWindowsVersionOf(c.exeName, NULL);
     }
 }
 

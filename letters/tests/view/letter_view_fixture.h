@@ -14,6 +14,9 @@
 #include "search_state.h"
 #include "dialog_driver.h"
 #include "frame_shell.h"
+#include "frame_menu_helpers.h"
+#include "message_pump.h"
+#include "letter_bodies.h"
 
 // Whether a letter was laid out since ForgetLayout, seen in the kept row count.
 #define NOT_LAID_OUT -7
@@ -31,35 +34,8 @@ inline int RowsOf(LetterDocument* doc)
     RenderLetter(doc, 0);
     return g_LetterKeptRowCount;
 }
-// A letter with `count` more body paragraphs of about `length` characters,
-// so that its layout has more rows and pages.
-inline void AddBodySections(LetterDocument* doc, int count, int length = 300)
-{
-    for (int i = 0; i < count; i++)
-        AddLetterSection(LETTER_BODY, 150, doc->header->letterKind, doc);
-    NormalizeLetterSectionOrder(doc);
-    static const char words[] = "The paragraph runs on over many lines of the page. ";
-    for (int s = 0; s < LETTER_SECTION_SLOTS; s++) {
-        LetterSection* section = doc->section[s];
-        if (section->type != LETTER_BODY)
-            continue;
-        section->text[0] = 0;
-        while ((int)strlen(section->text) + (int)sizeof words < length)
-            strcat(section->text, words);
-    }
-}
-
 // Commands the test frame received.
 inline std::vector<int> g_FrameCommands;
-
-inline void PumpMessages()
-{
-    MSG msg;
-    while (PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-}
 
 inline LRESULT CALLBACK TestFrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -182,18 +158,6 @@ inline LetterDocument* OpenTestLetter()
     MoveWindow(doc->view, 0, 0, 600, 400, TRUE);
     PumpMessages();
     return doc;
-}
-
-inline int IsGreyed(int command)
-{
-    return (GetMenuState(g_FrameMenu, command, MF_BYCOMMAND) & MF_GRAYED) ? 1 : 0;
-}
-
-inline std::string MenuText(int command)
-{
-    char text[64] = "";
-    GetMenuStringA(g_FrameMenu, command, text, sizeof text, MF_BYCOMMAND);
-    return text;
 }
 
 // Closes every letter without questions and clears the editing state.

@@ -77,21 +77,7 @@ TEST_F(LetterView, HitTestFindsTheRegionOfTheCurrentPage)
 
 TEST_F(LetterView, TabPassesThePageBreakBandAndWrapsToNoSelection)
 {
-    const int forward[] = {0, 1, 2, 3, 4, 6, 7, 8, -1, 0};
-    for (int expected : forward) {
-        Key(VK_TAB);
-        EXPECT_EQ(expected, doc->header->selectedRegion);
-    }
-    doc->header->selectedRegion = -1;
-    Key(VK_SHIFT);
-    const int backward[] = {8, 7, 6, 4, 3, 2, 1, 0, -1};
-    for (int expected : backward) {
-        Key(VK_TAB);
-        EXPECT_EQ(expected, doc->header->selectedRegion);
-    }
-    KeyUp(VK_SHIFT);
-    Key(VK_TAB);
-    EXPECT_EQ(0, doc->header->selectedRegion);
+    ExpectTabWalksBothPages(doc->view, doc->header);
     EXPECT_EQ(TwoPageRows, g_LetterKeptRowCount) << "Tab lays nothing out: it neither scrolls nor turns the page";
 }
 

@@ -4,6 +4,7 @@
 #include "frame_fixture.h"
 #include "format_dialogs.h"
 #include "layout_state.h"
+#include "dialog_controls.h"
 
 struct DrawnText {
     int x, y;
@@ -92,54 +93,6 @@ private:
         return window;
     }
 };
-
-// Sends a click to a button and lets it notify its dialog before returning.
-inline void Click(HWND dialog, int id)
-{
-    SendMessageA(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
-}
-
-// Selects item `index` of a list box as the user does: the selection, then
-// the list's notification to its dialog.
-inline void ChooseItem(HWND dialog, int list, int index)
-{
-    SendDlgItemMessageA(dialog, list, LB_SETCURSEL, index, 0);
-    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(list, LBN_SELCHANGE), (LPARAM)GetDlgItem(dialog, list));
-}
-
-inline std::vector<std::string> ListItems(HWND dialog, int list)
-{
-    std::vector<std::string> items;
-    int count = (int)SendDlgItemMessageA(dialog, list, LB_GETCOUNT, 0, 0);
-    for (int i = 0; i < count; i++) {
-        char text[256] = "";
-        SendDlgItemMessageA(dialog, list, LB_GETTEXT, i, (LPARAM)text);
-        items.push_back(text);
-    }
-    return items;
-}
-
-inline std::string SelectedItem(HWND dialog, int list)
-{
-    int index = (int)SendDlgItemMessageA(dialog, list, LB_GETCURSEL, 0, 0);
-    if (index < 0)
-        return "";
-    char text[256] = "";
-    SendDlgItemMessageA(dialog, list, LB_GETTEXT, index, (LPARAM)text);
-    return text;
-}
-
-inline std::string ItemText(HWND dialog, int id)
-{
-    char text[256] = "";
-    GetDlgItemTextA(dialog, id, text, sizeof text);
-    return text;
-}
-
-inline int Checked(HWND dialog, int id)
-{
-    return IsDlgButtonChecked(dialog, id) == BST_CHECKED ? 1 : 0;
-}
 
 // A chronological resume with a name block, a work history entry and a
 // school, each field filled, laid out in a maximised view.

@@ -11,6 +11,10 @@
 #include "document_table.h"
 #include "resume_document.h"
 #include "screen_metrics.h"
+#include "section_list.h"
+#include "test_support.h"
+#include "frame_menu_helpers.h"
+#include "message_pump.h"
 #include "page_view.h"
 #include "layout.h"
 #include "resource_ids.h"
@@ -35,15 +39,6 @@ inline HWND StartFrame()
     return frame;
 }
 
-inline void PumpMessages()
-{
-    MSG msg;
-    while (PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-}
-
 // A new resume of `type` as File > New makes it, without the dialog.
 inline ResumeDocument* OpenNewResume(i16 type)
 {
@@ -62,6 +57,24 @@ inline ResumeDocument* OpenNewResume(i16 type)
     return doc;
 }
 
+// Frees every slot but the name block's (slot 0) and clears their texts.
+inline void KeepOnlyTheNameBlock(ResumeDocument* doc)
+{
+    for (int s = 1; s < SECTION_SLOTS; s++) {
+        doc->section[s]->type = SECTION_FREE;
+        ClearSectionText(doc->section[s]);
+    }
+}
+
+// Leaves the resume an empty name block and no headings.
+inline void EmptyTheResume(ResumeDocument* doc)
+{
+    KeepOnlyTheNameBlock(doc);
+    ClearSectionText(doc->section[0]);
+    for (int t = 0; t < SECTION_TYPES; t++)
+        CopyText(doc->header->heading[t], "", 50);
+}
+
 // Closes every document without questions and clears the editing state.
 inline void CloseEveryDocument()
 {
@@ -73,23 +86,6 @@ inline void CloseEveryDocument()
             ResumeDocumentAt(i)->modified = 0;
     CloseAllDocuments();
     PumpMessages();
-}
-
-inline int IsGreyed(int command)
-{
-    return (GetMenuState(g_FrameMenu, command, MF_BYCOMMAND) & MF_GRAYED) ? 1 : 0;
-}
-
-inline int IsChecked(int command)
-{
-    return (GetMenuState(g_FrameMenu, command, MF_BYCOMMAND) & MF_CHECKED) ? 1 : 0;
-}
-
-inline std::string WindowText(HWND window)
-{
-    char text[1024] = "";
-    GetWindowTextA(window, text, sizeof text);
-    return text;
 }
 
 // The text of a message box: its static controls' texts, the icon's empty.

@@ -82,10 +82,7 @@ protected:
         ResumeDocument* d = OpenNewResume(RESUME_CHRONOLOGICAL);
         if (!d)
             return 0;
-        for (int s = 1; s < SECTION_SLOTS; s++) {
-            d->section[s]->type = SECTION_FREE;
-            ClearSectionText(d->section[s]);
-        }
+        KeepOnlyTheNameBlock(d);
         AddEntry(d, SECTION_JOB_TARGET, "Target");
         work = {AddEntry(d, SECTION_WORK_HISTORY, "Work A"), AddEntry(d, SECTION_WORK_HISTORY, "Work B"),
                 AddEntry(d, SECTION_WORK_HISTORY, "Work C")};

@@ -3,16 +3,12 @@
 // a match, the replacements and their bounds, and text bytes of every value.
 #include "section_dialog_fixture.h"
 #include "test_support.h"
+#include "dialog_driver.h"
 #include "find_replace.h"
 #include "search_state.h"
 #include "resume_file.h"
 
 namespace {
-
-void Click(HWND dialog, int id)
-{
-    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)GetDlgItem(dialog, id));
-}
 
 std::string Dialog(HWND dialog, int id)
 {
@@ -45,10 +41,7 @@ protected:
         CloseDialogAndDocuments();
         doc = OpenNewResume(RESUME_CHRONOLOGICAL);
         ASSERT_TRUE(doc);
-        for (int s = 1; s < SECTION_SLOTS; s++) {
-            doc->section[s]->type = SECTION_FREE;
-            ClearSectionText(doc->section[s]);
-        }
+        KeepOnlyTheNameBlock(doc);
         CopyText(doc->section[0]->text, "Jordan Sales", 1000);
         CopyText(doc->section[0]->field2, "Sales Plaza", 100);  // the second address column
         target = AddEntry(doc, SECTION_JOB_TARGET, "Sales director");
@@ -75,7 +68,7 @@ protected:
         std::vector<DialogScript::Handler> handlers = {[&](HWND dialog) {
             steps(dialog);
             if (IsWindow(dialog))
-                Click(dialog, IDC_FIND_DONE);
+                Press(dialog, IDC_FIND_DONE);
         }};
         for (int k = 0; k < 8; k++)
             handlers.push_back([this](HWND box) {
@@ -93,7 +86,7 @@ protected:
         CheckDlgButton(dialog, IDC_FIND_IGNORE_CASE, ignoreCase ? BST_CHECKED : BST_UNCHECKED);
         size_t seen = messages.size();
         for (int k = 0; k < 30 && messages.size() == seen; k++) {
-            Click(dialog, IDC_FIND_NEXT);
+            Press(dialog, IDC_FIND_NEXT);
             if (messages.size() == seen)
                 found.push_back(std::to_string(g_MarkSlot) + ":" + std::to_string(g_MarkField) + ":" +
                                 std::to_string(g_MarkOffset));
@@ -157,7 +150,7 @@ TEST_F(FindReplace, TheDialogsRememberTheirTextsAndCaseBoxes)
         box = IsDlgButtonChecked(dialog, IDC_FIND_IGNORE_CASE) ? "checked" : "unchecked";
         SetDlgItemTextA(dialog, IDC_FIND_WHAT, "Grew");
         SetDlgItemTextA(dialog, IDC_REPLACE_WITH, "Raised");
-        Click(dialog, IDC_FIND_NEXT);
+        Press(dialog, IDC_FIND_NEXT);
     });
     EXPECT_EQ(box, "unchecked");
     Run(CMD_REPLACE, [&](HWND dialog) { text = Dialog(dialog, IDC_FIND_WHAT) + "/" + Dialog(dialog, IDC_REPLACE_WITH); });
@@ -180,7 +173,7 @@ TEST_F(FindReplace, AMatchShowsItsPageAndClosingSelectsItsEntry)
     int markX = 0, markY = 0;
     Run(CMD_FIND, [&](HWND dialog) {
         SetDlgItemTextA(dialog, IDC_FIND_WHAT, "honours");
-        Click(dialog, IDC_FIND_NEXT);
+        Press(dialog, IDC_FIND_NEXT);
         page = doc->header->currentPage;
         scrollX = doc->header->scrollX;
         scrollY = doc->header->scrollY;
@@ -204,8 +197,8 @@ TEST_F(FindReplace, AMatchShowsItsPageAndClosingSelectsItsEntry)
     doc->header->scrollY = 9;
     Run(CMD_FIND, [&](HWND dialog) {
         SetDlgItemTextA(dialog, IDC_FIND_WHAT, "honours");
-        Click(dialog, IDC_FIND_NEXT);
-        Click(dialog, IDC_FIND_NEXT);
+        Press(dialog, IDC_FIND_NEXT);
+        Press(dialog, IDC_FIND_NEXT);
         page = doc->header->currentPage;
         scrollY = doc->header->scrollY;
     });
@@ -219,13 +212,13 @@ TEST_F(FindReplace, ReplaceActsOnceOnAShownMatch)
     Run(CMD_REPLACE, [&](HWND dialog) {
         SetDlgItemTextA(dialog, IDC_FIND_WHAT, "Grew");
         SetDlgItemTextA(dialog, IDC_REPLACE_WITH, "Raised Grew");
-        Click(dialog, IDC_REPLACE_ONE);  // before any Find Next: nothing
+        Press(dialog, IDC_REPLACE_ONE);  // before any Find Next: nothing
         EXPECT_STREQ(doc->section[workC]->text, "Grew sales");
-        Click(dialog, IDC_FIND_NEXT);
-        Click(dialog, IDC_REPLACE_ONE);
-        Click(dialog, IDC_REPLACE_ONE);  // twice on one match: once
+        Press(dialog, IDC_FIND_NEXT);
+        Press(dialog, IDC_REPLACE_ONE);
+        Press(dialog, IDC_REPLACE_ONE);  // twice on one match: once
         EXPECT_STREQ(doc->section[workC]->text, "Raised Grew sales");
-        Click(dialog, IDC_FIND_NEXT);    // goes on after the inserted text
+        Press(dialog, IDC_FIND_NEXT);    // goes on after the inserted text
     });
     EXPECT_EQ(messages, (std::vector<std::string>{"End of document reached"}));
     EXPECT_EQ(doc->modified, 1);
@@ -251,7 +244,7 @@ TEST_F(FindReplace, ReplaceAllAndItsBounds)
             SetDlgItemTextA(dialog, IDC_FIND_WHAT, c.find);
             SetDlgItemTextA(dialog, IDC_REPLACE_WITH, c.with);
             CheckDlgButton(dialog, IDC_FIND_IGNORE_CASE, BST_UNCHECKED);
-            Click(dialog, IDC_REPLACE_ALL);
+            Press(dialog, IDC_REPLACE_ALL);
         });
         EXPECT_EQ(doc->section[workC]->text, c.after) << c.find;
         EXPECT_EQ(messages, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{}) << c.find;
@@ -265,7 +258,7 @@ TEST_F(FindReplace, ReplaceAllAndItsBounds)
     Run(CMD_REPLACE, [&](HWND dialog) {
         SetDlgItemTextA(dialog, IDC_FIND_WHAT, "sal");
         SetDlgItemTextA(dialog, IDC_REPLACE_WITH, "a much longer text");
-        Click(dialog, IDC_REPLACE_ALL);
+        Press(dialog, IDC_REPLACE_ALL);
     });
     EXPECT_EQ(std::string(doc->section[caps]->field6), full);
     EXPECT_EQ(std::string(doc->section[caps]->field5, 50), std::string(47, 'x') + "sal")
@@ -305,22 +298,19 @@ TEST_F(FindReplace, TextBytesOfEveryValueStayAsTheyAre)
     Run(CMD_REPLACE, [&](HWND dialog) {
         SetDlgItemTextA(dialog, IDC_FIND_WHAT, "alpha");
         SetDlgItemTextA(dialog, IDC_REPLACE_WITH, "ALPHA");
-        Click(dialog, IDC_FIND_NEXT);
-        Click(dialog, IDC_REPLACE_ONE);
+        Press(dialog, IDC_FIND_NEXT);
+        Press(dialog, IDC_REPLACE_ONE);
         SetDlgItemTextA(dialog, IDC_FIND_WHAT, "omega");
         SetDlgItemTextA(dialog, IDC_REPLACE_WITH, "OMEGA");
-        Click(dialog, IDC_REPLACE_ALL);
+        Press(dialog, IDC_REPLACE_ALL);
         SetDlgItemTextA(dialog, IDC_FIND_WHAT, "\x95");
-        Click(dialog, IDC_FIND_NEXT);
+        Press(dialog, IDC_FIND_NEXT);
         SendMessageA(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);  // the close box
     });
     ASSERT_TRUE(SaveResumeFile(doc));
     std::string saved = SavedText(path.c_str());
     ASSERT_EQ(saved.size(), expected.size());
-    size_t at = 0;
-    while (at < saved.size() && saved[at] == expected[at])
-        at++;
-    EXPECT_EQ(at, saved.size()) << "the saved text differs at byte " << at;
+    EXPECT_EQ(std::string::npos, FirstDifference(saved, expected)) << "the byte where the saved text differs";
     DeleteFileA(path.c_str());
 
     // "café" is found and drawn red, the rest of its line black.
@@ -329,7 +319,7 @@ TEST_F(FindReplace, TextBytesOfEveryValueStayAsTheyAre)
     int boxLeft = 0, boxTop = 0, lineHeight = 0;
     Run(CMD_FIND, [&](HWND dialog) {
         SetDlgItemTextA(dialog, IDC_FIND_WHAT, "caf\xe9");
-        Click(dialog, IDC_FIND_NEXT);
+        Press(dialog, IDC_FIND_NEXT);
         ResumeHeader* h = doc->header;
         boxLeft = g_MarkX + 50 - h->scrollX;
         boxTop = g_MarkY + 50 - h->scrollY;
@@ -377,7 +367,7 @@ TEST_F(FindReplace, AMarkInALineJoinedFromSeveralFieldsIsDrawnWhereItStands)
         i16 slot = -1, field = -1;
         Run(CMD_FIND, [&](HWND dialog) {
             SetDlgItemTextA(dialog, IDC_FIND_WHAT, c.text);
-            Click(dialog, IDC_FIND_NEXT);
+            Press(dialog, IDC_FIND_NEXT);
             slot = g_MarkSlot;
             field = g_MarkField;
             markX = g_MarkX + 50 - doc->header->scrollX;

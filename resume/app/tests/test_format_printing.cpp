@@ -9,26 +9,9 @@
 
 namespace {
 
-class FormatOnPaper : public FormatFixture {
+class FormatOnPaper : public OnTestPrinter<FormatFixture> {
 protected:
-    void SetUp() override
-    {
-        if (!PrinterTestsWanted())
-            GTEST_SKIP() << "real print jobs run from format_print_check.sh (BRIVANT_PRINT_TESTS=1)";
-        FormatFixture::SetUp();
-        std::string printer = TestPrinterName();
-        ASSERT_FALSE(printer.empty()) << "no printer: run tools/print-test-setup";
-        g_PrinterDevMode = SettingsForPrinter(printer);
-        ASSERT_TRUE(g_PrinterDevMode != 0) << printer;
-        CreateDirectoryA("printed", NULL);
-    }
-    void TearDown() override
-    {
-        if (g_PrinterDevMode)
-            GlobalFree(g_PrinterDevMode);
-        g_PrinterDevMode = 0;
-        FormatFixture::TearDown();
-    }
+    FormatOnPaper() : OnTestPrinter("format_print_check.sh") {}
 
     // Prints the document through the Print dialog, answered with OK.
     void Print()

@@ -3,23 +3,12 @@
 // and X programs.
 #include "frame_fixture.h"
 #include "clipboard_fixture.h"
+#include "dialog_controls.h"
 #include "glossary.h"
 #include <algorithm>
 #include <set>
 
 namespace {
-
-std::vector<std::string> ListItems(HWND list)
-{
-    std::vector<std::string> items;
-    int count = (int)SendMessageA(list, LB_GETCOUNT, 0, 0);
-    for (int i = 0; i < count; i++) {
-        char line[512] = "";
-        SendMessageA(list, LB_GETTEXT, i, (LPARAM)line);
-        items.push_back(line);
-    }
-    return items;
-}
 
 std::vector<std::string> Fill(const std::string& text, int* selected = 0)
 {
@@ -281,15 +270,7 @@ TEST_F(Glossary, UseDoubleClickAndEnterPutTheLineOnTheClipboard)
     {
         DialogScript script({[](HWND dialog) {
             HWND list = GetDlgItem(dialog, IDC_GLOSSARY_LIST);
-            int item = (int)SendMessageA(list, LB_FINDSTRINGEXACT, -1, (LPARAM)"manage");
-            SendMessageA(list, LB_SETTOPINDEX, item, 0);
-            RECT r;
-            SendMessageA(list, LB_GETITEMRECT, item, (LPARAM)&r);
-            LPARAM at = MAKELPARAM(r.left + 4, (r.top + r.bottom) / 2);
-            PostMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
-            PostMessageA(list, WM_LBUTTONUP, 0, at);
-            PostMessageA(list, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
-            PostMessageA(list, WM_LBUTTONUP, 0, at);
+            DoubleClickListItem(list, (int)SendMessageA(list, LB_FINDSTRINGEXACT, -1, (LPARAM)"manage"));
         }});
         ShowActionWordGlossary();
     }

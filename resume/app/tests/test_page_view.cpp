@@ -78,21 +78,7 @@ TEST_F(PageView, HitTestFindsTheRegionOfTheCurrentPage)
 
 TEST_F(PageView, TabPassesThePageBreakBandAndWrapsToNoSelection)
 {
-    const int forward[] = {0, 1, 2, 3, 4, 6, 7, 8, -1, 0};
-    for (int expected : forward) {
-        Key(VK_TAB);
-        EXPECT_EQ(expected, doc->header->selectedRegion);
-    }
-    doc->header->selectedRegion = -1;
-    Key(VK_SHIFT);
-    const int backward[] = {8, 7, 6, 4, 3, 2, 1, 0, -1};
-    for (int expected : backward) {
-        Key(VK_TAB);
-        EXPECT_EQ(expected, doc->header->selectedRegion);
-    }
-    SendMessageA(doc->view, WM_KEYUP, VK_SHIFT, 0);
-    Key(VK_TAB);
-    EXPECT_EQ(0, doc->header->selectedRegion);
+    ExpectTabWalksBothPages(doc->view, doc->header);
 }
 
 TEST_F(PageView, SectionHeadingFramesTheWholeSectionOnItsPage)

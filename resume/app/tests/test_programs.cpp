@@ -473,13 +473,7 @@ TEST(Cvkit32Instances, AWordAddedByTheLetterProgramIsStillReported)
     CloseEveryDocument();
     ResumeDocument* doc = OpenNewResume(RESUME_FUNCTIONAL);
     ASSERT_TRUE(doc);
-    for (int s = 0; s < SECTION_SLOTS; s++) {
-        if (s > 0)
-            doc->section[s]->type = SECTION_FREE;
-        ClearSectionText(doc->section[s]);
-    }
-    for (int t = 0; t < SECTION_TYPES; t++)
-        CopyText(doc->header->heading[t], "", 50);
+    EmptyTheResume(doc);
     CopyText(doc->section[0]->text, "Qzvletter", 1000);
     CopyText(doc->path, resume.c_str(), sizeof doc->path);
     ASSERT_TRUE(SaveResumeFile(doc));

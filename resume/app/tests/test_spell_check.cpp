@@ -4,6 +4,7 @@
 // change, text bytes of every value, and the check before printing.
 #include "section_dialog_fixture.h"
 #include "test_support.h"
+#include "dialog_driver.h"
 #include "spell_check.h"
 #include "spell_walk.h"
 #include "search_state.h"
@@ -11,11 +12,6 @@
 #include "resume_file.h"
 
 namespace {
-
-void Click(HWND dialog, int id)
-{
-    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)GetDlgItem(dialog, id));
-}
 
 // The Spelling dialog still up (an ended dialog stays a window until its
 // loop returns).
@@ -63,13 +59,7 @@ protected:
         CloseDialogAndDocuments();
         doc = OpenNewResume(RESUME_CHRONOLOGICAL);
         ASSERT_TRUE(doc);
-        for (int s = 0; s < SECTION_SLOTS; s++) {
-            if (s > 0)
-                doc->section[s]->type = SECTION_FREE;
-            ClearSectionText(doc->section[s]);
-        }
-        for (int t = 0; t < SECTION_TYPES; t++)
-            CopyText(doc->header->heading[t], "", 50);
+        EmptyTheResume(doc);
         CopyText(doc->section[0]->text, "good", 1000);
         doc->needsSpellCheck = 1;
         RenderResume(doc, 0);
@@ -95,7 +85,7 @@ protected:
                 if (caption == "Spelling") {
                     steps(dialog);
                     if (Open(dialog))
-                        Click(dialog, IDC_SPELL_CANCEL);
+                        Press(dialog, IDC_SPELL_CANCEL);
                 } else if (caption == g_CaptionBuffer) {
                     messages.push_back(MessageBoxText(dialog));
                     PostMessageA(dialog, WM_COMMAND, answer, 0);
@@ -147,14 +137,14 @@ protected:
                             std::to_string(s.offset));
             if (shown)
                 shown->push_back(s);
-            Click(dialog, IDC_SPELL_IGNORE);
+            Press(dialog, IDC_SPELL_IGNORE);
         }
         return words;
     }
     void ChangeTo(HWND dialog, const char* text)
     {
         SetDlgItemTextA(dialog, IDC_SPELL_CHANGE_TO, text);
-        Click(dialog, IDC_SPELL_CHANGE);
+        Press(dialog, IDC_SPELL_CHANGE);
     }
 };
 
@@ -286,8 +276,8 @@ TEST_F(SpellCheck, TheWalkResumesAfterTheChangedWordWhateverChangedBeforeIt)
     RenderResume(doc, 0);
     std::vector<std::string> words;
     Run(0, [&](HWND dialog) {
-        Click(dialog, IDC_SPELL_IGNORE);  // teh. at 0
-        Click(dialog, IDC_SPELL_IGNORE);  // xyzzq
+        Press(dialog, IDC_SPELL_IGNORE);  // teh. at 0
+        Press(dialog, IDC_SPELL_IGNORE);  // xyzzq
         Shown s = Now(dialog);
         EXPECT_EQ(s.word + "@" + std::to_string(s.offset), "teh@11");
         ChangeTo(dialog, "thereof");
@@ -331,7 +321,7 @@ TEST_F(SpellCheck, AddAndIgnore)
     std::vector<std::string> words;
     Run(0, [&](HWND dialog) {
         EXPECT_EQ(Now(dialog).word, "Zorbex");
-        Click(dialog, IDC_SPELL_ADD);
+        Press(dialog, IDC_SPELL_ADD);
         words = IgnoreAll(dialog);
     });
     const std::string at = "@" + std::to_string(workA) + ":1:";
@@ -359,14 +349,14 @@ TEST_F(SpellCheck, TheBoundsOfAChange)
         ChangeTo(dialog, "word");
         Shown full = Now(dialog);
         EXPECT_EQ(full.word, std::string(50, 'x'));
-        Click(dialog, IDC_SPELL_IGNORE);
+        Press(dialog, IDC_SPELL_IGNORE);
         Shown marks = Now(dialog);
         EXPECT_EQ(marks.word, "Qzvp!!!!!!");  // 19 marks cut as punctuation, none lost
         ChangeTo(dialog, "Word");
         Shown huge = Now(dialog);
         EXPECT_EQ(huge.word, veryLong);
         EXPECT_TRUE(huge.suggestions.empty());
-        Click(dialog, IDC_SPELL_IGNORE);
+        Press(dialog, IDC_SPELL_IGNORE);
         EXPECT_EQ(Now(dialog).word, "Qzvfit");
         ChangeTo(dialog, std::string(45, 'w').c_str());  // would not fit the 50-character field
     });
@@ -405,20 +395,17 @@ TEST_F(SpellCheck, TextBytesOfEveryValueStayAsTheyAre)
                 if (s.word == "teh")
                     ChangeTo(dialog, "the");
                 else if (s.word == "Zorblat")
-                    Click(dialog, IDC_SPELL_ADD);
+                    Press(dialog, IDC_SPELL_ADD);
                 else if (round == 1)
                     return;  // Cancel
                 else
-                    Click(dialog, IDC_SPELL_IGNORE);
+                    Press(dialog, IDC_SPELL_IGNORE);
             }
         });
     ASSERT_TRUE(SaveResumeFile(doc));
     std::string saved = SavedText(path);
     ASSERT_EQ(saved.size(), expected.size());
-    size_t at = 0;
-    while (at < saved.size() && saved[at] == expected[at])
-        at++;
-    EXPECT_EQ(at, saved.size()) << "the saved text differs at byte " << at;
+    EXPECT_EQ(std::string::npos, FirstDifference(saved, expected)) << "the byte where the saved text differs";
     EXPECT_NE(std::string(doc->section[workA]->text).find(" steh. "), std::string::npos);
     DeleteFileA(path.c_str());
 }
@@ -481,7 +468,7 @@ TEST_F(SpellCheck, TheAddedWordIsWrittenAtExit)
     RenderResume(doc, 0);
     Run(0, [&](HWND dialog) {
         EXPECT_EQ(Now(dialog).word, "Quillox");
-        Click(dialog, IDC_SPELL_ADD);
+        Press(dialog, IDC_SPELL_ADD);
     });
     CloseDialogAndDocuments();
     g_ShutdownDone = 0;

@@ -150,34 +150,24 @@ private:
     }
 };
 
-class PrintToPdf : public ::testing::Test {
+class PrintToPdf : public OnTestPrinter<::testing::Test> {
 protected:
-    HDC printer = 0;
     ResumeDocument* doc = 0;
 
+    PrintToPdf() : OnTestPrinter("print_check.sh") {}
     void SetUp() override
     {
-        if (!PrinterTestsWanted())
-            GTEST_SKIP() << "real print jobs run from print_check.sh (BRIVANT_PRINT_TESTS=1)";
+        OnTestPrinter::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         EnsureFileTestProgram();
         CloseTestDocuments();
-        std::string name = TestPrinterName();
-        ASSERT_FALSE(name.empty()) << "no printer: run tools/print-test-setup";
-        printer = CreateDCA("WINSPOOL", name.c_str(), NULL, NULL);
-        ASSERT_TRUE(printer != NULL) << name;
-        g_PrinterDevMode = SettingsForPrinter(name);
-        ASSERT_TRUE(g_PrinterDevMode != 0) << name;
-        CreateDirectoryA("printed", NULL);
     }
     void TearDown() override
     {
         StopAnsweringDialogs();
         CloseTestDocuments();
-        if (printer)
-            DeleteDC(printer);
-        if (g_PrinterDevMode)
-            GlobalFree(g_PrinterDevMode);
-        g_PrinterDevMode = 0;
+        OnTestPrinter::TearDown();
     }
 
     void AddPosition(int n)
@@ -309,20 +299,6 @@ protected:
         RenderResume(doc, 0);
         return recorder.items();
     }
-
-    // Leaves testbin\printed\NAME.expected for the PDF check.
-    void WriteExpected(const char* name, const std::vector<std::vector<std::string>>& pages, int first,
-                       int last)
-    {
-        std::string text = "pages " + std::to_string(last - first + 1) + "\n";
-        text += "size 612 x 792\n";
-        for (int p = first; p <= last; p++) {
-            text += "page " + std::to_string(p) + "\n";
-            for (const std::string& line : pages[p - 1])
-                text += "text " + line + "\n";
-        }
-        WriteWholeFile(std::string("printed\\") + name + ".expected", text);
-    }
 };
 
 // Job "all": Cancel prints nothing; then File > Print asks the spelling
@@ -346,7 +322,7 @@ TEST_F(PrintToPdf, AllPagesAfterTheSpellingQuestion)
 
     std::vector<std::vector<std::string>> pages = PrinterPageTexts(printer);
     ASSERT_EQ(3u, pages.size());
-    WriteExpected("all", pages, 1, 3);
+    WritePrintedExpectation("all", pages, 1, 3);
     // The name stands at the left margin less 0.15 inch (in points).
     char left[64];
     snprintf(left, sizeof left, "left Maren %.1f\n", (doc->header->leftMargin - 15) * 72 / 100.0);
@@ -375,7 +351,7 @@ TEST_F(PrintToPdf, PagesTwoToThreeKeepTheZoomAndTheCurrentPage)
     if (IsSkipped() || HasFatalFailure())
         return;
     std::vector<std::vector<std::string>> pages = PrinterPageTexts(printer);
-    WriteExpected("range", pages, 2, 3);
+    WritePrintedExpectation("range", pages, 2, 3);
 
     doc->header->zoomMode = ZOOM_75;
     SetPageSizeForZoom(doc, ZOOM_75);
@@ -416,7 +392,7 @@ TEST_F(PrintToPdf, PrinterSetupChoicesCarryIntoPrint)
     std::vector<std::vector<std::string>> pages = PrinterPageTexts(landscape);
     DeleteDC(landscape);
     ASSERT_EQ(3u, pages.size());
-    WriteExpected("setup", pages, 1, 3);
+    WritePrintedExpectation("setup", pages, 1, 3);
 
     AnswerDialogs({{IDOK}});
     PrintResume(doc);
@@ -438,7 +414,7 @@ TEST_F(PrintToPdf, EveryPrinterPageWhenTheScreenCountsDifferently)
     MakeResumeCountedDifferently(&screen, &printed, &pages);
     if (IsSkipped() || HasFatalFailure())
         return;
-    WriteExpected("printer", pages, 1, printed);
+    WritePrintedExpectation("printer", pages, 1, printed);
 
     doc->needsSpellCheck = 0;
     AnswerDialogs({{IDOK}});
@@ -466,7 +442,7 @@ TEST_F(PrintToPdf, OnePaginationDrawsThePagesAsLayingOutEachPageDid)
     RenderResume(doc, 0);
     std::vector<std::vector<std::string>> pages = PrinterPageTexts(printer);
     ASSERT_GE(pages.size(), 3u);
-    WriteExpected("once", pages, 1, (int)pages.size());
+    WritePrintedExpectation("once", pages, 1, (int)pages.size());
     std::vector<DrawnItem> perPage = LaidOutPagePerPage();
     std::set<i16> drawnPages;
     int bars = 0;
@@ -502,7 +478,7 @@ TEST_F(PrintToPdf, ThePrintDialogOffersThePrinterPages)
     MakeResumeCountedDifferently(&screen, &printed, &pages);
     if (IsSkipped() || HasFatalFailure())
         return;
-    WriteExpected("offered", pages, printed, printed);
+    WritePrintedExpectation("offered", pages, printed, printed);
 
     doc->needsSpellCheck = 0;
     AnswerDialogs({{IDOK, "", printed, printed}});

@@ -85,10 +85,7 @@ TEST(WindowsVersionInside, StartUpAndReport)
 {
     if (!getenv("BRIVANT_VERSION_CHILD"))
         GTEST_SKIP() << "run by WindowsVersion.BothPlatformsStart";
-    g_GetMessageHook = SetWindowsHookExA(WH_GETMESSAGE, WatchStartup, NULL, GetCurrentThreadId());
-    PostThreadMessageA(GetCurrentThreadId(), WM_APP, 0, 0);
-    int code = ResumeMain(GetModuleHandleA(NULL), NULL, "", SW_SHOW);
-    UnhookWindowsHookEx(g_GetMessageHook);
+    int code = RunMainWatched(ResumeMain, WatchStartup, &g_GetMessageHook);
     ASSERT_EQ(code, 0);
     int report = g_WindowsNT ? 10 : 20;
     if (g_SeenWordPadItem == "&Write")
@@ -107,25 +104,17 @@ TEST(WindowsVersion, BothPlatformsStart)
         const char* version;
         DWORD report;  // platform 10 NT / 20 95, +1 "&Write", +2 "&WordPad", +4 help files with 95
     } cases[] = {{"brivant_nt.exe", NULL, 11}, {"brivant_95.exe", "win95", 26}};
-    char self[MAX_PATH];
-    GetModuleFileNameA(NULL, self, MAX_PATH);
     SetEnvironmentVariableA("BRIVANT_VERSION_CHILD", "1");
     for (const Case& c : cases) {
-        std::string key = std::string("Software\\Wine\\AppDefaults\\") + c.exeName;
         if (c.version) {
-            HKEY handle;
-            ASSERT_EQ(RegCreateKeyA(HKEY_CURRENT_USER, key.c_str(), &handle), ERROR_SUCCESS);
-            RegSetValueExA(handle, "Version", 0, REG_SZ, (const BYTE*)c.version, strlen(c.version) + 1);
-            RegCloseKey(handle);
+            ASSERT_TRUE(SetWindowsVersionOf(c.exeName, c.version)) << c.exeName;
         }
         std::string folder = ProgramFolderWith("version", "Cvkit32.exe", AllFiles());
-        std::string exe = folder + "\\" + c.exeName;
-        CopyFileA(self, exe.c_str(), FALSE);
-        ProgramRun run = StartProgram(exe, "--gtest_filter=WindowsVersionInside.*", folder);
+        ProgramRun run = StartCopyOfThisTest(folder, c.exeName, "WindowsVersionInside.*");
         ASSERT_TRUE(run.started);
         EXPECT_EQ(WaitForExit(run, 60000), c.report) << c.exeName;
         if (c.version)
-            RegDeleteKeyA(HKEY_CURRENT_USER, key.c_str());
+            SetWindowsVersionOf(c.exeName, NULL);
     }
     SetEnvironmentVariableA("BRIVANT_VERSION_CHILD", NULL);
 }

@@ -19,13 +19,6 @@ int g_OpenDialogSeen;
 int g_QuietPolls;
 HHOOK g_Hook;
 
-std::string Text(HWND window)
-{
-    char text[256] = "";
-    GetWindowTextA(window, text, sizeof text);
-    return text;
-}
-
 int Greyed(int command)
 {
     return (GetMenuState(GetMenu(g_FrameWindow), command, MF_BYCOMMAND) & MF_GRAYED) ? 1 : 0;
@@ -56,9 +49,9 @@ void NoteFrame()
            << "document commands grey " << (Greyed(CMD_SAVE) && Greyed(CMD_CLOSE) && Greyed(CMD_PRINT)) << "\n"
            << "new and open grey " << (Greyed(CMD_NEW) || Greyed(CMD_OPEN)) << "\n";
     if (doc)
-        g_Seen << "active " << doc->path << " titled " << Text(doc->view) << ", type " << doc->header->resumeType
+        g_Seen << "active " << doc->path << " titled " << WindowText(doc->view) << ", type " << doc->header->resumeType
                << "\n";
-    g_Seen << "frame " << Text(g_FrameWindow) << "\n";
+    g_Seen << "frame " << WindowText(g_FrameWindow) << "\n";
 }
 
 // Each poll looks for a dialog to answer; after some quiet polls in the main
@@ -71,7 +64,7 @@ LRESULT CALLBACK Poll(int code, WPARAM wParam, LPARAM lParam)
         EnumThreadWindows(GetCurrentThreadId(), FindDialog, (LPARAM)&found);
         if (found.window && (HWND)msg->lParam != found.window) {
             g_QuietPolls = 0;
-            if (Text(found.window) == "New Resume") {
+            if (WindowText(found.window) == "New Resume") {
                 int choice = g_Scenario == "targeted" ? IDC_TYPE_TARGETED : IDC_TYPE_OPEN_EXISTING;
                 SendDlgItemMessageA(found.window, choice, BM_CLICK, 0, 0);
                 PostMessageA(found.window, WM_COMMAND, MAKEWPARAM(IDC_DLG_OK, BN_CLICKED),
@@ -99,10 +92,7 @@ TEST(StartupOutcomeInside, StartAnswerAndReport)
     if (!scenario)
         GTEST_SKIP() << "run by StartupOutcomes.NewResumeDialogChoices";
     g_Scenario = scenario;
-    g_Hook = SetWindowsHookExA(WH_GETMESSAGE, Poll, NULL, GetCurrentThreadId());
-    PostThreadMessageA(GetCurrentThreadId(), WM_APP, 0, 0);
-    int code = ResumeMain(GetModuleHandleA(NULL), NULL, "", SW_SHOW);
-    UnhookWindowsHookEx(g_Hook);
+    int code = RunMainWatched(ResumeMain, Poll, &g_Hook);
     g_Seen << "exit " << code << "\n";
     std::ofstream(TestProgramFolder() + "\\startup-seen.txt") << g_Seen.str();
 }
@@ -120,14 +110,10 @@ TEST(StartupOutcomes, NewResumeDialogChoices)
          "open dialog 0\ndocuments 1, views 1\ndocument commands grey 0\nnew and open grey 0\n"
          "active Resume1.brr titled Resume1.brr, type 2\nframe Profolio - [Resume1.brr]\nexit 0\n"},
     };
-    char self[MAX_PATH];
-    GetModuleFileNameA(NULL, self, MAX_PATH);
     for (const Case& c : cases) {
         std::string folder = ProgramFolderWith("startup", "Cvkit32.exe", AllFiles());
-        std::string exe = folder + "\\startup_child.exe";
-        ASSERT_TRUE(CopyFileA(self, exe.c_str(), FALSE));
         SetEnvironmentVariableA("BRIVANT_STARTUP_SCENARIO", c.scenario);
-        ProgramRun run = StartProgram(exe, "--gtest_filter=StartupOutcomeInside.*", folder);
+        ProgramRun run = StartCopyOfThisTest(folder, "startup_child.exe", "StartupOutcomeInside.*");
         SetEnvironmentVariableA("BRIVANT_STARTUP_SCENARIO", NULL);
         ASSERT_TRUE(run.started);
         EXPECT_EQ(0u, WaitForExit(run, 60000)) << c.scenario;
