@@ -410,7 +410,7 @@ TEST_F(LauncherProcesses, TheProgramsHandBackToTheLauncherWhenTheyEnd)
             PostMessageA(frame, c.message, c.wParam, 0);
             EXPECT_EQ(0u, WaitForExit(program, 20000)) << what;
             if (withLauncher) {
-                EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == launcher.window; }, 5000)) << what;
+                EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == launcher.window; })) << what;
                 EXPECT_TRUE(Above(launcher.window, here)) << what;
             } else {
                 Sleep(500);
@@ -433,7 +433,7 @@ TEST_F(LauncherProcesses, ActivatingTheLauncherFromAnotherProcess)
     HWND here = MakeForegroundWindowHere();
     ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == here; }, 3000));
     ActivateLauncher();
-    EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == launcher.window; }, 5000));
+    EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == launcher.window; }));
     EXPECT_TRUE(Above(launcher.window, here));
     DestroyWindow(here);
     EXPECT_EQ(0u, launcher.Close());
