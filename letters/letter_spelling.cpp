@@ -60,14 +60,14 @@ static void ClearMarks()
     ClearLetterHighlightMarks(CheckDocument);
 }
 
-// The page holding the marked word, scrolled to it: the page of the row of
-// the word's section when there is one (from the next page's top when the
-// section begins there), else the page the measure met the word on.
 static void Render(void* doc, i16 mode)
 {
     RenderLetter((LetterDocument*)doc, mode);
 }
 
+// The page holding the marked word, scrolled to it: the page of the row of
+// the word's section when there is one (from the next page's top when the
+// section begins there), else the page the measure met the word on.
 static void ShowWord()
 {
     LetterDocument* doc = CheckDocument;
